@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace calc {
+
+// Where the display text lives. The calculator reads it back as well as
+// writing it, so it is state, not a rendering; the window backs it with its
+// display label, tests and tools with a plain string.
+class Caption {
+public:
+    virtual ~Caption() = default;
+    [[nodiscard]] virtual std::string text() const = 0;
+    virtual void setText(const std::string& text) = 0;
+};
+
+class TextCaption final : public Caption {
+public:
+    [[nodiscard]] std::string text() const override { return text_; }
+    void setText(const std::string& text) override { text_ = text; }
+
+private:
+    std::string text_;
+};
+
+}  // namespace calc

@@ -1,0 +1,52 @@
+#include "calculator/form1.h"
+
+#include <limits>
+#include <utility>
+
+#include "runtime/arithmetic.h"
+#include "runtime/math.h"
+#include "runtime/runtime_error.h"
+#include "runtime/text_form.h"
+
+namespace calc {
+
+Form1::Form1(Caption& label1, std::function<void()> unload) : label1_(label1), unload_(std::move(unload)) {}
+
+void Form1::Form_Load() { state_.pi = rt::arctangent(1.0) * 4.0; }
+
+void Form1::Command1_Click(std::int16_t Index) {
+    if (Index < 0 || Index > 9) rt::raise(rt::ErrorNumber::InvalidArgument);
+    if (state_.operatorPending != False) {
+        // The second number is entered in plain 32-bit arithmetic, and its
+        // digits are appended to whatever the display shows.
+        const std::int64_t next = std::int64_t{state_.operand} * 10 + Index;
+        if (next > std::numeric_limits<std::int32_t>::max()) rt::raise(rt::ErrorNumber::Overflow);
+        std::string text = label1_.text();
+        text.push_back(static_cast<char>('0' + Index));
+        state_.operand = static_cast<std::int32_t>(next);
+        label1_.setText(text);
+        return;
+    }
+    showAccumulator(rt::add(rt::multiply(state_.accumulator, rt::Variant::integer(10)), rt::Variant::integer(Index)));
+}
+
+void Form1::Command15_Click() {
+    state_.operatorPending = False;
+    state_.accumulator = rt::Variant::integer(0);
+    state_.operand = 0;
+    label1_.setText(rt::formatInteger(0));
+}
+
+void Form1::Command4_Click() {
+    if (unload_) unload_();
+}
+
+// Stores a computed value and shows it; the last step of most keys, taken
+// only once everything that can fail has succeeded.
+void Form1::showAccumulator(rt::Variant value) {
+    std::string text = rt::textOf(value);
+    state_.accumulator = std::move(value);
+    label1_.setText(text);
+}
+
+}  // namespace calc

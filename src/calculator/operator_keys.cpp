@@ -1,0 +1,38 @@
+#include <string_view>
+
+#include "calculator/form1.h"
+#include "runtime/arithmetic.h"
+#include "runtime/text_form.h"
+
+namespace calc {
+
+struct Form1::Operator {
+    rt::Variant (*apply)(const rt::Variant&, const rt::Variant&);
+    std::string_view symbol;
+};
+
+// The first press takes the display as the first number; a press while an
+// operation is pending completes it with this key's own operation, whichever
+// key started it, and stays pending so that results chain.
+void Form1::operatorKey(const Operator& op) {
+    if (state_.operatorPending != False) {
+        rt::Variant result = op.apply(state_.accumulator, rt::Variant::long32(state_.operand));
+        const std::string text = rt::textOf(rt::concat(result, rt::Variant::text(std::string(op.symbol))));
+        state_.accumulator = std::move(result);
+        state_.operand = 0;
+        label1_.setText(text);
+        return;
+    }
+    std::string text = label1_.text();
+    state_.operatorPending = True;
+    state_.accumulator = rt::Variant::text(text);
+    text.append(op.symbol);
+    label1_.setText(text);
+}
+
+void Form1::Command2_Click() { operatorKey({rt::add, "+"}); }
+void Form1::Command5_Click() { operatorKey({rt::subtract, "-"}); }
+void Form1::Command6_Click() { operatorKey({rt::multiply, "x"}); }
+void Form1::Command7_Click() { operatorKey({rt::divide, "/"}); }
+
+}  // namespace calc

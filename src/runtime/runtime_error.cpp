@@ -1,0 +1,19 @@
+#include "runtime/runtime_error.h"
+
+namespace rt {
+
+RuntimeError::RuntimeError(ErrorNumber number) : std::runtime_error(describe(number)), number_(number) {}
+
+const char* describe(ErrorNumber number) noexcept {
+    switch (number) {
+    case ErrorNumber::InvalidArgument: return "invalid procedure call or argument";
+    case ErrorNumber::Overflow: return "overflow";
+    case ErrorNumber::DivisionByZero: return "division by zero";
+    case ErrorNumber::TypeMismatch: return "type mismatch";
+    }
+    return "unknown error";
+}
+
+void raise(ErrorNumber number) { throw RuntimeError(number); }
+
+}  // namespace rt

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace rt {
+
+// The numbered errors a value operation can raise. The numbers are the ones
+// users of the classic calculator know from its error box.
+enum class ErrorNumber : int {
+    InvalidArgument = 5,
+    Overflow = 6,
+    DivisionByZero = 11,
+    TypeMismatch = 13,
+};
+
+class RuntimeError : public std::runtime_error {
+public:
+    explicit RuntimeError(ErrorNumber number);
+
+    [[nodiscard]] ErrorNumber number() const noexcept { return number_; }
+    [[nodiscard]] int code() const noexcept { return static_cast<int>(number_); }
+
+private:
+    ErrorNumber number_;
+};
+
+// English description of an error number, as the command-line tools print it.
+[[nodiscard]] const char* describe(ErrorNumber number) noexcept;
+
+[[noreturn]] void raise(ErrorNumber number);
+
+}  // namespace rt

@@ -1,0 +1,161 @@
+#include "runtime/text_form.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
+
+#include "runtime/runtime_error.h"
+
+namespace rt {
+namespace {
+
+// Lays out the digits that to_chars gives in scientific form ("d.ddde+XX")
+// the classic way: trailing zeros dropped, plain notation while the decimal
+// exponent lies in [-4, maxPlainExponent], "dE+XX" with two or more exponent
+// digits otherwise.
+std::string layOut(std::string_view scientific, int maxPlainExponent) {
+    bool negative = false;
+    if (scientific.front() == '-') {
+        negative = true;
+        scientific.remove_prefix(1);
+    }
+    const auto ePos = scientific.find('e');
+    std::string digits;
+    digits.reserve(20);
+    for (char c : scientific.substr(0, ePos)) {
+        if (c != '.') digits.push_back(c);
+    }
+    int exponent = 0;
+    const auto expText = scientific.substr(ePos + 1);
+    std::from_chars(expText.data() + (expText.front() == '+' ? 1 : 0), expText.data() + expText.size(), exponent);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string out;
+    out.reserve(24);
+    if (negative) out.push_back('-');
+    if (exponent < -4 || exponent > maxPlainExponent) {
+        out.push_back(digits[0]);
+        if (digits.size() > 1) {
+            out.push_back('.');
+            out.append(digits, 1);
+        }
+        out.push_back('E');
+        out.push_back(exponent < 0 ? '-' : '+');
+        const int magnitude = std::abs(exponent);
+        if (magnitude < 10) out.push_back('0');
+        out.append(std::to_string(magnitude));
+    } else if (exponent < 0) {
+        out.append("0.");
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out.append(digits);
+    } else {
+        const auto whole = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= whole) {
+            out.append(digits);
+            out.append(whole - digits.size(), '0');
+        } else {
+            out.append(digits, 0, whole);
+            out.push_back('.');
+            out.append(digits, whole);
+        }
+    }
+    return out;
+}
+
+template <typename Float>
+std::string formatFloating(Float value, int significantDigits) {
+    // Negative zero, as left by truncating a small negative value, shows as 0.
+    if (value == 0) return "0";
+    std::array<char, 48> buf{};
+    const auto result =
+        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific, significantDigits - 1);
+    return layOut(std::string_view(buf.data(), static_cast<std::size_t>(result.ptr - buf.data())),
+                  significantDigits - 1);
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Checks the shape [sign] digits [. digits] [e [sign] digits] with at least
+// one mantissa digit, and returns the decimal exponent of the leading digit
+// (used to tell overflow from underflow when the value is out of range).
+bool wellFormed(std::string_view s, long& leadingExponent) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    long intDigits = 0;
+    long leadingZerosAfterPoint = 0;
+    bool seenNonZero = false;
+    bool anyDigit = false;
+    for (; i < s.size() && isDigit(s[i]); ++i) {
+        anyDigit = true;
+        if (s[i] != '0') seenNonZero = true;
+        if (seenNonZero) ++intDigits;
+    }
+    if (i < s.size() && s[i] == '.') {
+        for (++i; i < s.size() && isDigit(s[i]); ++i) {
+            anyDigit = true;
+            if (!seenNonZero && s[i] == '0') ++leadingZerosAfterPoint;
+            if (s[i] != '0') seenNonZero = true;
+        }
+    }
+    if (!anyDigit) return false;
+    long exponent = 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        bool negative = false;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+        if (i == s.size()) return false;
+        for (; i < s.size() && isDigit(s[i]); ++i) {
+            if (exponent < 100000) exponent = exponent * 10 + (s[i] - '0');
+        }
+        if (negative) exponent = -exponent;
+    }
+    if (i != s.size()) return false;
+    leadingExponent = (intDigits > 0 ? intDigits - 1 : -leadingZerosAfterPoint - 1) + exponent;
+    return true;
+}
+
+}  // namespace
+
+std::string formatDouble(double value) { return formatFloating(value, 15); }
+
+std::string formatSingle(float value) { return formatFloating(value, 7); }
+
+std::string formatInteger(std::int16_t value) { return std::to_string(value); }
+
+std::string textOf(const Variant& value) {
+    switch (value.kind()) {
+    case Kind::Empty: return {};
+    case Kind::Integer: return formatInteger(value.asInteger());
+    case Kind::Long: return std::to_string(value.asLong());
+    case Kind::Single: return formatSingle(value.asSingle());
+    case Kind::Double: return formatDouble(value.asDouble());
+    case Kind::Text: return value.asText();
+    }
+    return {};
+}
+
+double readNumber(std::string_view text) {
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    long leadingExponent = 0;
+    if (!wellFormed(text, leadingExponent)) raise(ErrorNumber::TypeMismatch);
+
+    const bool negative = text.front() == '-';
+    if (text.front() == '+' || text.front() == '-') text.remove_prefix(1);
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        if (leadingExponent > 0) raise(ErrorNumber::Overflow);
+        value = 0;  // too small to hold: reads as zero
+    } else if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) {
+        raise(ErrorNumber::TypeMismatch);
+    }
+    return negative ? -value : value;
+}
+
+Variant concat(const Variant& left, const Variant& right) { return Variant::text(textOf(left) + textOf(right)); }
+
+}  // namespace rt

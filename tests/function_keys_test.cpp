@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "calculator_fixture.h"
+
+using calc::Form1;
+using rt::Variant;
+
+namespace {
+
+TEST(FunctionKeys, Sequences) {
+    expectSequences({
+        {"3 0 Sin", {"3", "30", "0.5"}},
+        {"4 5 Tan", {"4", "45", "1"}},
+        {"6 0 Cos", {"6", "60", "0.5"}},
+        {"2 √", {"2", "1.4142135623731"}},
+        {"1 Log", {"1", "0"}},
+        {"2 0 0 x^2", {"2", "20", "200", "40000"}},
+        {"2 5 5 Hex 1", {"2", "25", "255", "FF", "2551"}},  // Hex changed no variable
+        {"8 Oct", {"8", "10"}},
+        {"5 +/- Hex", {"5", "-5", "FFFB"}},  // 16-bit two's complement
+        {"Hex", {"0"}},
+        {"5 / 2 / Hex", {"5", "5/", "5/2", "2.5/", "2"}},  // half to even
+        {"5 + 3 +/- + +", {"5", "5+", "5+3", "-5", "-5+", "-2+"}},
+        {"5 + 3 +/- + 2 +", {"5", "5+", "5+3", "-5", "-5+", "-5+2", "27+"}},  // the leftover 3 became 32
+        {"5 + 3 Sin +", {"5", "5+", "5+3", "0.0871557427476582", "3.08715574274766+"}},
+        {"0 Log", {"0", "error 5"}},
+        {"Log", {"error 5"}},
+        {"4 +/- √", {"4", "-4", "error 5"}},
+        {"+ Sin", {"+", "error 13"}},
+        {"9 9 9 9 9 9 9 9 9 9 Hex", {"9", "99", "999", "9999", "99999", "999999", "9999999", "99999999",
+                                      "999999999", "9999999999", "error 6"}},
+        {"9 9 9 9 9 9 9 9 9 9 x^2 x^2 x^2 x^2 x^2",
+         {"9", "99", "999", "9999", "99999", "999999", "9999999", "99999999", "999999999", "9999999999",
+          "9.999999998E+19", "9.999999996E+39", "9.999999992E+79", "9.999999984E+159", "error 6"}},
+    });
+}
+
+// The accumulator keeps or widens its kind as the value arithmetic says.
+TEST(FunctionKeys, KindsLeftInTheAccumulator) {
+    Calculator square;
+    square.pressAll("1 2 3");
+    Form1::State s = square.state();
+    s.accumulator = Variant::single(12);  // as the backspace key leaves it
+    square.form.setState(s);
+    EXPECT_EQ(square.pressAll("x^2 x^2 x^2"), (std::vector<std::string>{"144", "20736", "4.299817E+08"}));
+    EXPECT_EQ(square.state().accumulator.kind(), rt::Kind::Single);
+
+    Calculator empty;
+    EXPECT_EQ(empty.press("x^2"), "0");
+    EXPECT_EQ(empty.state().accumulator, Variant::integer(0));
+
+    Calculator sign;
+    sign.pressAll("5 +/-");
+    EXPECT_EQ(sign.state().accumulator, Variant::integer(-5));
+
+    Calculator sine;
+    sine.pressAll("9 0 Sin");
+    EXPECT_EQ(sine.state().accumulator, Variant::real(1));
+}
+
+TEST(FunctionKeys, OnlyTheSignKeyEndsAPendingOperation) {
+    for (const char* key : {"Sin", "Cos", "Tan", "Log", "√", "x^2", "Hex", "Oct"}) {
+        Calculator c;
+        c.pressAll("5 + 3");
+        c.press(key);
+        EXPECT_EQ(c.state().operatorPending, Form1::True) << key;
+        EXPECT_EQ(c.state().operand, 3) << key;
+    }
+    Calculator c;
+    c.pressAll("5 + 3 +/-");
+    EXPECT_EQ(c.state().operatorPending, Form1::False);
+    EXPECT_EQ(c.state().operand, 3);
+}
+
+TEST(FunctionKeys, ErrorsChangeNothing) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "Log"}, {"4 +/-", "√"}, {"+", "Sin"}, {"+", "+/-"}, {"+", "x^2"}, {"+", "Hex"},
+        {"9 9 9 9 9 9 9 9 9 9", "Oct"}, {"+", "Tan"}, {"+", "Cos"}, {"+", "√"},
+    };
+    for (const auto& [setup, key] : cases) {
+        Calculator c;
+        c.pressAll(setup);
+        const Form1::State before = c.state();
+        const std::string shown = c.display.text();
+        EXPECT_TRUE(c.press(key).starts_with("error")) << setup << ' ' << key;
+        EXPECT_EQ(c.state(), before) << setup << ' ' << key;
+        EXPECT_EQ(c.display.text(), shown) << setup << ' ' << key;
+    }
+}
+
+TEST(FunctionKeys, DegreeProductBeyondDoubleRange) {
+    Calculator c;
+    Form1::State s = c.state();
+    s.accumulator = Variant::real(1e308);
+    c.form.setState(s);
+    EXPECT_EQ(c.press("Sin"), "error 6");
+    EXPECT_EQ(c.state(), s);
+}
+
+}  // namespace

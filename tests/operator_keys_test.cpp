@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "calculator_fixture.h"
+
+using calc::Form1;
+using rt::Variant;
+
+namespace {
+
+TEST(OperatorKeys, Sequences) {
+    expectSequences({
+        {"5 + 3 + 2 +", {"5", "5+", "5+3", "8+", "8+2", "10+"}},
+        {"5 + 3 -", {"5", "5+", "5+3", "2-"}},  // the second key's operation wins
+        {"7 / 2 /", {"7", "7/", "7/2", "3.5/"}},
+        {"6 x 7 x", {"6", "6x", "6x7", "42x"}},
+        {"5 + +", {"5", "5+", "5+"}},
+        {"5 + 3 + x", {"5", "5+", "5+3", "8+", "0x"}},  // operand reset after the sum
+        {"+ 3 +", {"+", "+3", "error 13"}},
+        {"9 / /", {"9", "9/", "error 11"}},
+        {"0 / /", {"0", "0/", "error 6"}},
+        {"AC - 4 -", {"0", "0-", "0-4", "-4-"}},  // the clear key's «0» is a first number
+        {"3 0 Sin + 1 +", {"3", "30", "0.5", "0.5+", "0.5+1", "1.5+"}},  // a function result as first number
+        {"2 5 5 Hex + 1 +", {"2", "25", "255", "FF", "FF+", "FF+1", "error 13"}},
+        {"8 Oct + 1 +", {"8", "10", "10+", "10+1", "11+"}},  // octal text read as decimal
+        {"1 0 0 0 0 0 x 1 0 0 0 0 0 x", {"1", "10", "100", "1000", "10000", "100000", "100000x", "100000x1",
+                                          "100000x10", "100000x100", "100000x1000", "100000x10000",
+                                          "100000x100000", "10000000000x"}},
+    });
+}
+
+TEST(OperatorKeys, StartingTakesTheDisplayAsText) {
+    Calculator c;
+    c.pressAll("1 2 +");
+    EXPECT_EQ(c.state().operatorPending, Form1::True);
+    EXPECT_EQ(c.state().accumulator, Variant::text("12"));
+    c.pressAll("3 /");
+    EXPECT_EQ(c.state().accumulator, Variant::real(4));
+    EXPECT_EQ(c.state().operand, 0);
+    EXPECT_EQ(c.state().operatorPending, Form1::True);
+}
+
+TEST(OperatorKeys, ErrorsChangeNothing) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"+ 3", "+"}, {"+ 3", "x"}, {"9 /", "/"}, {"0 /", "/"}, {"2 5 5 Hex + 1", "-"},
+    };
+    for (const auto& [setup, op] : cases) {
+        Calculator c;
+        c.pressAll(setup);
+        const Form1::State before = c.state();
+        const std::string shown = c.display.text();
+        EXPECT_TRUE(c.press(op).starts_with("error")) << setup << ' ' << op;
+        EXPECT_EQ(c.state(), before) << setup << ' ' << op;
+        EXPECT_EQ(c.display.text(), shown) << setup << ' ' << op;
+    }
+}
+
+TEST(OperatorKeys, ResultBeyondDoubleRangeIsOverflow) {
+    Calculator c;
+    Form1::State s = c.state();
+    s.operatorPending = Form1::True;
+    s.accumulator = Variant::real(1.5e308);
+    s.operand = 10;
+    c.form.setState(s);
+    c.display.setText("1.5E+308x10");
+    EXPECT_EQ(c.press("x"), "error 6");
+    EXPECT_EQ(c.state(), s);
+    EXPECT_EQ(c.press("/"), "1.5E+307/");
+}
+
+}  // namespace

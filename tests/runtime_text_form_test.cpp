@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "runtime_error_matchers.h"
+#include "runtime/text_form.h"
+
+using rt::Variant;
+
+namespace {
+
+struct TextCase {
+    Variant value;
+    const char* text;
+};
+
+TEST(TextForm, EachKindAroundItsThresholds) {
+    const TextCase cases[] = {
+        {Variant(), ""},
+        {Variant::integer(0), "0"},
+        {Variant::integer(-32768), "-32768"},
+        {Variant::long32(40000), "40000"},
+        {Variant::long32(-2147483647 - 1), "-2147483648"},
+        {Variant::text("FF"), "FF"},
+        // singles: 7 significant digits, exponent from 1E+07
+        {Variant::single(12.0F), "12"},
+        {Variant::single(1245678.0F), "1245678"},
+        {Variant::single(9999999.0F), "9999999"},
+        {Variant::single(12456789.0F), "1.245679E+07"},
+        {Variant::single(429981696.0F), "4.299817E+08"},
+        {Variant::single(9999999.5F), "1E+07"},  // rounds to 1E+07 as a single
+        {Variant::single(0.5F), "0.5"},
+        {Variant::single(0.1F), "0.1"},
+        {Variant::single(-0.0001F), "-0.0001"},
+        {Variant::single(0.00001F), "1E-05"},
+        {Variant::single(-0.0F), "0"},
+        // doubles: 15 significant digits, exponent from 1E+15
+        {Variant::real(0.1 + 0.2), "0.3"},
+        {Variant::real(std::sqrt(2.0)), "1.4142135623731"},
+        {Variant::real(3.5), "3.5"},
+        {Variant::real(-47.0), "-47"},
+        {Variant::real(123456789012345.0), "123456789012345"},
+        {Variant::real(999999999999999.0), "999999999999999"},
+        {Variant::real(999999999999999.5), "1E+15"},  // carry out of the 15th digit
+        {Variant::real(1234567890123456.0), "1.23456789012346E+15"},
+        {Variant::real(2.3283064365386963e22), "2.3283064365387E+22"},
+        {Variant::real(0.0001), "0.0001"},
+        {Variant::real(0.00012345), "0.00012345"},
+        {Variant::real(0.00001), "1E-05"},
+        {Variant::real(-1.5e-100), "-1.5E-100"},
+        {Variant::real(1e300), "1E+300"},
+        {Variant::real(-0.0), "0"},
+        {Variant::real(0.5 * 10 + 3), "8"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rt::textOf(c.value), c.text) << "kind " << rt::kindName(c.value.kind());
+    }
+}
+
+// The classic layout is that of %G with 15 (or 7) digits; printf, in the C
+// locale, is an independent check of the digits over many values.
+TEST(TextForm, AgreesWithPrintfG) {
+    char buf[64];
+    double x = 1.0;
+    for (int i = 0; i < 2000; ++i) {
+        x = x * -1.37 + 1e-3 * i;
+        for (double v : {x, 1 / x, x * 1e-7, x * 1e12, std::nextafter(x, 0.0)}) {
+            std::snprintf(buf, sizeof buf, "%.15G", v);
+            ASSERT_EQ(rt::formatDouble(v), buf) << v;
+            const auto f = static_cast<float>(v);
+            if (std::isinf(f) || f == 0) continue;
+            std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(f));
+            ASSERT_EQ(rt::formatSingle(f), buf) << f;
+        }
+    }
+}
+
+TEST(ReadNumber, DecimalFormsAndRejects) {
+    const std::pair<const char*, double> good[] = {
+        {"5", 5},     {"-47", -47},       {"+3", 3},           {"  12  ", 12},  {"3.5", 3.5},
+        {".5", 0.5},  {"5.", 5},          {"1E-05", 1e-5},     {"2.3283064365387E+22", 2.3283064365387e22},
+        {"1e3", 1e3}, {"007", 7},         {"1E-400", 0},       {"-0", 0},
+    };
+    for (const auto& [text, value] : good) EXPECT_EQ(rt::readNumber(text), value) << text;
+
+    for (const char* bad : {"", " ", "FF", "A5", "+", "-", ".", "5+", "1E", "1E+", "2.3283064365387E", "1 2", "inf",
+                            "nan", "0x10", "--5", "1,000", "\t"}) {
+        EXPECT_RUNTIME_ERROR(rt::readNumber(bad), rt::ErrorNumber::TypeMismatch);
+    }
+    // The shown form of the largest double rounds up past it.
+    for (const char* huge : {"1E+400", "-1E+400", "1.79769313486232E+308"}) {
+        EXPECT_RUNTIME_ERROR(rt::readNumber(huge), rt::ErrorNumber::Overflow);
+    }
+}
+
+TEST(ReadNumber, RoundTripsEveryDoubleTextForm) {
+    for (double v : {1.0 / 3, -2.5e-7, 6.02214076e23, 1e-300, 1.7976931348623e308}) {
+        const double back = rt::readNumber(rt::formatDouble(v));
+        EXPECT_NEAR(back, v, std::abs(v) * 1e-14) << v;
+    }
+}
+
+TEST(Concat, TextFormsJoined) {
+    EXPECT_EQ(rt::concat(Variant::real(8), Variant::text("+")), Variant::text("8+"));
+    EXPECT_EQ(rt::concat(Variant(), Variant::text("x")), Variant::text("x"));
+    EXPECT_EQ(rt::concat(Variant::single(1.5F), Variant::integer(-1)), Variant::text("1.5-1"));
+}
+
+}  // namespace
