@@ -11,7 +11,7 @@ build: deps
 	cmake --build --preset default
 
 run: build
-	@scripts/run-window.sh build/default/src/app/jisuanji
+	build/default/src/app/jisuanji
 
 test: test-default test-sanitize
 

@@ -1,0 +1,92 @@
+#include "window/calculator_window.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
+
+#include "window/controls.h"
+#include "window/error_report.h"
+#include "window/fonts.h"
+
+namespace win {
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QRect pixels(const ControlSpec& c) {
+    return {c.left / kTwipsPerPixel, c.top / kTwipsPerPixel, c.width / kTwipsPerPixel, c.height / kTwipsPerPixel};
+}
+
+void styleDisplay(QLabel* label) {
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, QColor(kDisplayRed, kDisplayGreen, kDisplayBlue));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setLineWidth(1);
+    label->setAccessibleDescription(QStringLiteral("顯示"));
+}
+
+}  // namespace
+
+QString objectNameOf(std::string_view name, int index) {
+    return index < 0 ? qs(name) : qs(name) + QLatin1Char('_') + QString::number(index);
+}
+
+CalculatorWindow::CalculatorWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      form_(caption_, [this] { close(); }),
+      reportError_(showErrorReport) {
+    setWindowTitle(qs(kTitle));
+    setFixedSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
+    QIcon icon(QStringLiteral(":/icons/jisuanji-32.png"));
+    icon.addFile(QStringLiteral(":/icons/jisuanji-16.png"));
+    setWindowIcon(icon);
+
+    std::vector<std::pair<int, QWidget*>> tabOrder;
+    for (const ControlSpec& c : kControls) {
+        QWidget* widget = nullptr;
+        if (c.kind == ControlKind::Button) {
+            auto* button = new QPushButton(shownCaption(c), this);
+            button->setFocusPolicy(Qt::StrongFocus);
+            connect(button, &QPushButton::clicked, this, [this, handler = c.click] { press(handler); });
+            tabOrder.emplace_back(c.tabIndex, button);
+            widget = button;
+        } else {
+            auto* label = new QLabel(qs(c.caption), this);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            if (c.name == "Label1") {
+                display_ = label;
+                caption_.attach(label);
+                styleDisplay(label);
+            }
+            widget = label;
+        }
+        widget->setObjectName(objectNameOf(c.name, c.index));
+        widget->setGeometry(pixels(c));
+        widget->setFont(fontFor(c.font));
+        if (!c.accessibleName.empty()) widget->setAccessibleName(qs(c.accessibleName));
+    }
+
+    std::sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    tabOrder.front().second->setFocus();
+}
+
+QAbstractButton* CalculatorWindow::key(std::string_view name, int index) const {
+    return findChild<QAbstractButton*>(objectNameOf(name, index), Qt::FindDirectChildrenOnly);
+}
+
+void CalculatorWindow::press(calc::Handler handler) {
+    try {
+        handler(form_);
+    } catch (const rt::RuntimeError& error) {
+        reportError_(this, error);
+    }
+}
+
+}  // namespace win

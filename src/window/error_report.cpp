@@ -1,0 +1,32 @@
+#include "window/error_report.h"
+
+#include <QMessageBox>
+
+#include "window/controls.h"
+
+namespace win {
+namespace {
+
+QString chineseDescription(rt::ErrorNumber number) {
+    switch (number) {
+    case rt::ErrorNumber::InvalidArgument: return QStringLiteral("程序呼叫或引數不正確");
+    case rt::ErrorNumber::Overflow: return QStringLiteral("溢位");
+    case rt::ErrorNumber::DivisionByZero: return QStringLiteral("除以零");
+    case rt::ErrorNumber::TypeMismatch: return QStringLiteral("型態不符合");
+    }
+    return QString::fromUtf8(rt::describe(number));
+}
+
+}  // namespace
+
+QString errorReportText(const rt::RuntimeError& error) {
+    return QStringLiteral("執行階段錯誤 '%1':\n\n%2").arg(error.code()).arg(chineseDescription(error.number()));
+}
+
+void showErrorReport(QWidget* parent, const rt::RuntimeError& error) {
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kTitle.data(), static_cast<qsizetype>(kTitle.size())),
+                    errorReportText(error), QMessageBox::Ok, parent);
+    box.exec();
+}
+
+}  // namespace win

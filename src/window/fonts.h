@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include "window/controls.h"
+
+namespace win {
+
+// The font a control asks for: the classic family where it is installed,
+// else a free look-alike. Sizes are fixed in device-independent pixels so
+// the text keeps its place on the keys at every screen scale.
+[[nodiscard]] QFont fontFor(const FontSpec& spec);
+
+// The caption a control shows: the backspace key's symbol-font arrow
+// becomes a plain erase sign where that font is missing.
+[[nodiscard]] QString shownCaption(const ControlSpec& control);
+
+[[nodiscard]] int pixelSizeOf(double points);
+
+}  // namespace win

@@ -1,0 +1,150 @@
+#include <QAccessible>
+#include <QFontDatabase>
+#include <QFontMetrics>
+
+#include "window_fixture.h"
+
+namespace {
+
+QString qs(const char* s) { return QString::fromUtf8(s); }
+
+using Window = WindowFixture;
+
+TEST_F(Window, FixedSizeTitleAndButtons) {
+    EXPECT_EQ(window.windowTitle(), qs("計算機"));
+    EXPECT_EQ(window.size(), QSize(468, 327));  // 7020 x 4905 twips
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    const Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(window.windowIcon().isNull());
+}
+
+// Every character of a caption is drawn by some installed family of its font.
+bool drawable(const QFont& font, const QString& text) {
+    for (const uint ch : text.toUcs4()) {
+        bool found = false;
+        for (const QString& family : font.families()) {
+            if (QFontDatabase::hasFamily(family) && QFontMetrics(QFont(family)).inFontUcs4(ch)) found = true;
+        }
+        if (!found) return false;
+    }
+    return true;
+}
+
+TEST_F(Window, ControlsMatchTheDesign) {
+    for (const ExpectedControl& c : expectedControls()) {
+        const QString name = win::objectNameOf(c.name, c.index);
+        auto* widget = window.findChild<QWidget*>(name);
+        ASSERT_NE(widget, nullptr) << c.name << ' ' << c.index;
+        EXPECT_EQ(widget->geometry(), QRect(c.left / 15, c.top / 15, c.width / 15, c.height / 15)) << c.name;
+
+        const QFont font = widget->font();
+        EXPECT_EQ(font.pixelSize(), qRound(c.points * 96 / 72)) << c.name;
+        const QString family = qs(c.family);
+        if (family.isEmpty() || family.contains(QStringLiteral("明體")) || QFontDatabase::hasFamily(family)) {
+            EXPECT_EQ(font.families().front(), family.isEmpty() ? qs("新細明體") : family) << c.name;
+            EXPECT_EQ(font.bold(), c.bold) << c.name;
+        }
+
+        QString shown;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            shown = button->text();
+            EXPECT_EQ(widget->focusPolicy(), Qt::StrongFocus) << c.name;
+            const bool symbolFont = QFontDatabase::hasFamily(qs("Wingdings 3"));
+            EXPECT_EQ(shown, name == "Command3" && !symbolFont ? qs("⌫") : qs(c.caption)) << c.name;
+            EXPECT_EQ(widget->accessibleName(), qs(c.accessibleName)) << c.name;
+            EXPECT_TRUE(button->isEnabled());
+        } else {
+            shown = qobject_cast<QLabel*>(widget)->text();
+            EXPECT_EQ(shown, qs(c.caption)) << c.name;
+            EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus) << c.name;
+        }
+        EXPECT_TRUE(drawable(font, shown)) << c.name << ": no installed font draws " << shown.toStdString();
+    }
+}
+
+TEST_F(Window, FocusStartsOnZeroAndFollowsTheTabIndex) {
+    std::vector<ExpectedControl> keys;
+    for (const auto& c : expectedControls()) {
+        if (std::string(c.name).starts_with("Command")) keys.push_back(c);
+    }
+    std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.tabIndex < b.tabIndex; });
+    EXPECT_EQ(window.focusWidget(), window.key("Command1", 0));
+
+    QWidget* at = window.key(keys.front().name, keys.front().index);
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        QWidget* next = at->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+        EXPECT_EQ(next, window.key(keys[i].name, keys[i].index)) << "after tab index " << keys[i - 1].tabIndex;
+        at = next;
+    }
+}
+
+TEST_F(Window, YellowDisplayThatScreenReadersCanRead) {
+    QLabel* display = window.display();
+    EXPECT_EQ(display->text(), QString());
+    EXPECT_EQ(display->palette().color(QPalette::Window), QColor(255, 255, 128));
+    EXPECT_TRUE(display->autoFillBackground());
+    EXPECT_NE(display->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(display->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+
+    clickAll("1 2 3");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(display);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), qs("123"));
+}
+
+TEST_F(Window, DigitAndClearKeysByMouse) {
+    EXPECT_EQ(clickAll("1 2 3 AC 5"), (std::vector<std::string>{"1", "12", "123", "0", "5"}));
+    // each digit key calls the one digit handler with its own digit
+    EXPECT_EQ(clickAll("AC 0 1 2 3 4 5 6 7 8 9").back(), "123456789");
+    EXPECT_EQ(window.form().state().accumulator.kind(), rt::Kind::Long);
+}
+
+TEST_F(Window, SpaceActivatesTheFocusedKey) {
+    QWidget* seven = window.key("Command1", 7);
+    seven->setFocus();
+    QTest::keyClick(seven, Qt::Key_Space);
+    EXPECT_EQ(window.display()->text(), qs("7"));
+}
+
+TEST_F(Window, ErrorIsReportedAndTheCalculatorGoesOn) {
+    clickAll("9 /");
+    const calc::Form1::State before = window.form().state();
+    EXPECT_EQ(click("/"), "error 11");
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(reports[0], "執行階段錯誤 '11':\n\n除以零");
+    EXPECT_EQ(window.display()->text(), qs("9/"));
+    EXPECT_TRUE(window.form().state() == before);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(clickAll("AC 2"), (std::vector<std::string>{"0", "2"}));
+}
+
+TEST_F(Window, ReportTextsInChinese) {
+    EXPECT_EQ(win::errorReportText(rt::RuntimeError(rt::ErrorNumber::Overflow)), qs("執行階段錯誤 '6':\n\n溢位"));
+    EXPECT_EQ(win::errorReportText(rt::RuntimeError(rt::ErrorNumber::TypeMismatch)),
+              qs("執行階段錯誤 '13':\n\n型態不符合"));
+    EXPECT_EQ(win::errorReportText(rt::RuntimeError(rt::ErrorNumber::InvalidArgument)),
+              qs("執行階段錯誤 '5':\n\n程序呼叫或引數不正確"));
+}
+
+TEST_F(Window, ShutDownKeyAndCloseBoxEndTheProgram) {
+    clickAll("5 +");
+    click("關機");
+    EXPECT_FALSE(window.isVisible());
+
+    win::CalculatorWindow other;
+    other.show();
+    EXPECT_TRUE(other.close());  // the close box asks nothing
+    EXPECT_FALSE(other.isVisible());
+}
+
+TEST_F(Window, ChainedCalculationByMouse) {
+    // "/" completes 100 - 4 as a division: the completing key's operation wins
+    EXPECT_EQ(clickAll("5 + 3 + 2 + x^2 - 4 / Hex"),
+              (std::vector<std::string>{"5", "5+", "5+3", "8+", "8+2", "10+", "100", "100-", "100-4", "25/", "19"}));
+}
+
+}  // namespace
