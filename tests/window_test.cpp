@@ -2,6 +2,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 
+#include "whole_program_cases.h"
 #include "window_fixture.h"
 
 namespace {
@@ -145,6 +146,24 @@ TEST_F(Window, ChainedCalculationByMouse) {
     // "/" completes 100 - 4 as a division: the completing key's operation wins
     EXPECT_EQ(clickAll("5 + 3 + 2 + x^2 - 4 / Hex"),
               (std::vector<std::string>{"5", "5+", "5+3", "8+", "8+2", "10+", "100", "100-", "100-4", "25/", "19"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The same sequences clicked through the real window prove the wiring of
+// every key.
+TEST(WindowWholeProgram, MixedSequencesByMouse) {
+    for (const KeyCase& c : wholeProgramCases()) {
+        struct Run : WindowFixture {
+            void TestBody() override {}
+        } run;
+        EXPECT_EQ(run.clickAll(c.keys), c.shown) << c.keys;
+        if (std::string_view(c.keys).ends_with("關機")) {
+            EXPECT_FALSE(run.window.isVisible());
+        }
+    }
 }
 
 }  // namespace
