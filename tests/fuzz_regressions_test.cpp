@@ -21,7 +21,7 @@ TEST(FuzzRegressions, EveryKeptInputKeepsTheRules) {
     EXPECT_GT(replayed, 0);
 }
 
-// The checker itself notices a broken rule.
+// Leading zeros of the second number stay, one more character a key: allowed.
 TEST(FuzzRegressions, CheckerPassesLongZeroRunsOfTheSecondNumber) {
     std::vector<std::uint8_t> keys{5, 10};  // 5 +
     keys.resize(300, 0);                    // then 0 0 0 ...: the display grows one character a key

@@ -1,7 +1,6 @@
 // The calculator window program.
 #include <QApplication>
 #include <cstdio>
-#include <cstdlib>
 
 #include "window/calculator_window.h"
 
@@ -11,8 +10,8 @@ namespace {
 // what to do instead.
 bool displayAvailable() {
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
-    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
-           std::getenv("QT_QPA_PLATFORM") != nullptr;
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+           qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
 #else
     return true;
 #endif

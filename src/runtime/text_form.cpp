@@ -1,5 +1,6 @@
 #include "runtime/text_form.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -14,54 +15,57 @@ namespace {
 // Lays out the digits that to_chars gives in scientific form ("d.ddde+XX")
 // the classic way: trailing zeros dropped, plain notation while the decimal
 // exponent lies in [-4, maxPlainExponent], "dE+XX" with two or more exponent
-// digits otherwise.
-std::string layOut(std::string_view scientific, int maxPlainExponent) {
-    bool negative = false;
-    if (scientific.front() == '-') {
-        negative = true;
-        scientific.remove_prefix(1);
+// digits otherwise. Works in fixed buffers: this runs on every key.
+std::string layOut(const char* first, const char* last, int maxPlainExponent) {
+    std::array<char, 48> out{};
+    char* o = out.data();
+    if (*first == '-') {
+        *o++ = '-';
+        ++first;
     }
-    const auto ePos = scientific.find('e');
-    std::string digits;
-    digits.reserve(20);
-    for (char c : scientific.substr(0, ePos)) {
-        if (c != '.') digits.push_back(c);
-    }
-    int exponent = 0;
-    const auto expText = scientific.substr(ePos + 1);
-    std::from_chars(expText.data() + (expText.front() == '+' ? 1 : 0), expText.data() + expText.size(), exponent);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const char* e = first;
+    while (*e != 'e') ++e;
 
-    std::string out;
-    out.reserve(24);
-    if (negative) out.push_back('-');
+    std::array<char, 24> digits{};
+    std::size_t count = 0;
+    for (const char* p = first; p != e; ++p) {
+        if (*p != '.') digits[count++] = *p;
+    }
+    while (count > 1 && digits[count - 1] == '0') --count;
+
+    const bool negativeExponent = e[1] == '-';
+    int magnitude = 0;
+    for (const char* p = e + 2; p != last; ++p) magnitude = magnitude * 10 + (*p - '0');
+    const int exponent = negativeExponent ? -magnitude : magnitude;
+
     if (exponent < -4 || exponent > maxPlainExponent) {
-        out.push_back(digits[0]);
-        if (digits.size() > 1) {
-            out.push_back('.');
-            out.append(digits, 1);
+        *o++ = digits[0];
+        if (count > 1) {
+            *o++ = '.';
+            o = std::copy(digits.data() + 1, digits.data() + count, o);
         }
-        out.push_back('E');
-        out.push_back(exponent < 0 ? '-' : '+');
-        const int magnitude = std::abs(exponent);
-        if (magnitude < 10) out.push_back('0');
-        out.append(std::to_string(magnitude));
+        *o++ = 'E';
+        *o++ = negativeExponent ? '-' : '+';
+        if (magnitude >= 100) *o++ = static_cast<char>('0' + magnitude / 100);
+        *o++ = static_cast<char>('0' + magnitude / 10 % 10);
+        *o++ = static_cast<char>('0' + magnitude % 10);
     } else if (exponent < 0) {
-        out.append("0.");
-        out.append(static_cast<std::size_t>(-exponent - 1), '0');
-        out.append(digits);
+        *o++ = '0';
+        *o++ = '.';
+        o = std::fill_n(o, -exponent - 1, '0');
+        o = std::copy(digits.data(), digits.data() + count, o);
     } else {
         const auto whole = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= whole) {
-            out.append(digits);
-            out.append(whole - digits.size(), '0');
+        if (count <= whole) {
+            o = std::copy(digits.data(), digits.data() + count, o);
+            o = std::fill_n(o, whole - count, '0');
         } else {
-            out.append(digits, 0, whole);
-            out.push_back('.');
-            out.append(digits, whole);
+            o = std::copy(digits.data(), digits.data() + whole, o);
+            *o++ = '.';
+            o = std::copy(digits.data() + whole, digits.data() + count, o);
         }
     }
-    return out;
+    return {out.data(), o};
 }
 
 template <typename Float>
@@ -71,8 +75,7 @@ std::string formatFloating(Float value, int significantDigits) {
     std::array<char, 48> buf{};
     const auto result =
         std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific, significantDigits - 1);
-    return layOut(std::string_view(buf.data(), static_cast<std::size_t>(result.ptr - buf.data())),
-                  significantDigits - 1);
+    return layOut(buf.data(), result.ptr, significantDigits - 1);
 }
 
 bool isSpace(char c) { return c == ' ' || c == '\t'; }

@@ -1,0 +1,92 @@
+// The text form of doubles and singles against printf's %G, which lays
+// digits out the same way, on the same inputs.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "runtime/text_form.h"
+
+namespace {
+
+std::vector<double> inputs() {
+    std::mt19937_64 random(42);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    std::vector<double> values;
+    for (int i = 0; i < 1024; ++i) values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+    for (int i = 0; i < 64; ++i) values.push_back(i * 7 - 100);  // whole numbers, as typed
+    return values;
+}
+
+const std::vector<double>& checkedInputs() {
+    static const std::vector<double> values = [] {
+        auto v = inputs();
+        char buf[64];
+        for (double x : v) {
+            std::snprintf(buf, sizeof buf, "%.15G", x);
+            if (rt::formatDouble(x) != buf) {
+                std::fprintf(stderr, "digits differ for %.17g: %s vs %s\n", x, rt::formatDouble(x).c_str(), buf);
+                std::abort();
+            }
+            const auto f = static_cast<float>(x);
+            std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(f));
+            if (f != 0 && rt::formatSingle(f) != buf) {
+                std::fprintf(stderr, "single digits differ for %.9g\n", static_cast<double>(f));
+                std::abort();
+            }
+        }
+        return v;
+    }();
+    return values;
+}
+
+void BM_FormatDouble(benchmark::State& state) {
+    const auto& values = checkedInputs();
+    for (auto _ : state) {
+        for (double x : values) benchmark::DoNotOptimize(rt::formatDouble(x));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+
+void BM_SnprintfDouble(benchmark::State& state) {
+    const auto& values = checkedInputs();
+    char buf[64];
+    for (auto _ : state) {
+        for (double x : values) {
+            std::snprintf(buf, sizeof buf, "%.15G", x);
+            benchmark::DoNotOptimize(buf);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+
+void BM_FormatSingle(benchmark::State& state) {
+    const auto& values = checkedInputs();
+    for (auto _ : state) {
+        for (double x : values) benchmark::DoNotOptimize(rt::formatSingle(static_cast<float>(x)));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+
+void BM_SnprintfSingle(benchmark::State& state) {
+    const auto& values = checkedInputs();
+    char buf[64];
+    for (auto _ : state) {
+        for (double x : values) {
+            std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(static_cast<float>(x)));
+            benchmark::DoNotOptimize(buf);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+
+}  // namespace
+
+BENCHMARK(BM_FormatDouble)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SnprintfDouble)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FormatSingle)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SnprintfSingle)->Repetitions(5)->ReportAggregatesOnly(true);

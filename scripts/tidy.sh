@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Runs clang-tidy with the checked-in .clang-tidy over every source file
+# under src/, using the compile commands of a build tree.
+set -euo pipefail
+build=${1:-build/default}
+cd "$(dirname "$0")/.."
+git ls-files 'src/*.cpp' | xargs -P "$(nproc)" -n 4 clang-tidy --quiet -p "$build"
+echo "clang-tidy: src/ is clean"

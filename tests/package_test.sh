@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build tree, unpacks it into a scratch
+# root and checks what it installs and depends on.
+set -euo pipefail
+build=${1:?usage: package_test.sh BUILD_DIR}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+(cd "$build" && cpack -G DEB -B "$scratch/out" >/dev/null)
+deb=$(ls "$scratch"/out/*.deb)
+echo "package: $(basename "$deb")"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 qt6-qpa-plugins fonts-arphic-uming; do
+    [[ $depends == *"$needed"* ]] || { echo "Depends lacks $needed: $depends"; exit 1; }
+done
+
+root="$scratch/root"
+dpkg -x "$deb" "$root"
+for file in usr/bin/jisuanji usr/bin/jisuanji-keys \
+            usr/share/applications/jisuanji.desktop \
+            usr/share/icons/hicolor/scalable/apps/jisuanji.svg \
+            usr/share/icons/hicolor/32x32/apps/jisuanji.png \
+            usr/share/icons/hicolor/16x16/apps/jisuanji.png; do
+    [[ -e $root/$file ]] || { echo "missing: /$file"; exit 1; }
+done
+grep -qx 'Name=計算機' "$root/usr/share/applications/jisuanji.desktop"
+grep -qx 'Exec=jisuanji' "$root/usr/share/applications/jisuanji.desktop"
+[[ -x $root/usr/bin/jisuanji ]]
+shown=$("$root/usr/bin/jisuanji-keys" 5 + 3 + | tail -1)
+[[ $shown == "8+" ]] || { echo "installed jisuanji-keys shows '$shown'"; exit 1; }
