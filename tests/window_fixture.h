@@ -15,6 +15,8 @@
 #include "window/calculator_window.h"
 #include "window/error_report.h"
 
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 // The keys as the form designer laid them out, written out here on their
 // own so the window's table is checked against an independent copy.
 struct ExpectedControl {

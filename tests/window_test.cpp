@@ -43,10 +43,13 @@ TEST_F(Window, ControlsMatchTheDesign) {
 
         const QFont font = widget->font();
         EXPECT_EQ(font.pixelSize(), qRound(c.points * 96 / 72)) << c.name;
-        const QString family = qs(c.family);
-        if (family.isEmpty() || family.contains(QStringLiteral("明體")) || QFontDatabase::hasFamily(family)) {
-            EXPECT_EQ(font.families().front(), family.isEmpty() ? qs("新細明體") : family) << c.name;
+        // The designed family where installed, else an installed look-alike.
+        const QString family = *c.family == '\0' ? qs("新細明體") : qs(c.family);
+        if (QFontDatabase::hasFamily(family)) {
+            EXPECT_EQ(font.family(), family) << c.name;
             EXPECT_EQ(font.bold(), c.bold) << c.name;
+        } else {
+            EXPECT_TRUE(QFontDatabase::hasFamily(font.family())) << c.name << " uses " << font.family().toStdString();
         }
 
         QString shown;

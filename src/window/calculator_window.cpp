@@ -1,6 +1,5 @@
 #include "window/calculator_window.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include "window/controls.h"
 #include "window/error_report.h"
 #include "window/fonts.h"
+#include "window/icon.h"
 
 namespace win {
 namespace {
@@ -43,9 +43,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
       reportError_(showErrorReport) {
     setWindowTitle(qs(kTitle));
     setFixedSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
-    QIcon icon(QStringLiteral(":/icons/jisuanji-32.png"));
-    icon.addFile(QStringLiteral(":/icons/jisuanji-16.png"));
-    setWindowIcon(icon);
+    setWindowIcon(programIcon());
 
     std::vector<std::pair<int, QWidget*>> tabOrder;
     for (const ControlSpec& c : kControls) {

@@ -1,6 +1,7 @@
 #include "window/fonts.h"
 
 #include <QFontDatabase>
+#include <QSet>
 #include <QStringList>
 #include <cmath>
 
@@ -11,14 +12,33 @@ constexpr std::string_view kSymbolFont = "Wingdings 3";
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-bool installed(std::string_view family) { return QFontDatabase::hasFamily(qs(family)); }
+// Looked up in the list of installed families rather than through
+// QFontDatabase::hasFamily, which asks fontconfig for aliases each time and
+// was most of the window's start-up cost.
+bool installed(const QString& family) {
+    static const QSet<QString> families = [] {
+        const QStringList all = QFontDatabase::families();
+        return QSet<QString>(all.begin(), all.end());
+    }();
+    return families.contains(family);
+}
+
+bool installedName(std::string_view family) { return installed(qs(family)); }
+
+// The first installed family of a list of look-alikes, else the first.
+QString firstInstalled(const QStringList& candidates) {
+    for (const QString& family : candidates) {
+        if (installed(family)) return family;
+    }
+    return candidates.front();
+}
 
 // Ming-style faces for the Traditional Chinese fonts; AR PL UMing is the
 // free one Debian ships.
-QStringList familiesFor(std::string_view family) {
-    if (family.empty() || family == "新細明體") return {"新細明體", "PMingLiU", "AR PL UMing TW"};
-    if (family == "細明體") return {"細明體", "MingLiU", "AR PL UMing TW"};
-    return {qs(family)};
+QString familyFor(std::string_view family) {
+    if (family.empty() || family == "新細明體") return firstInstalled({"新細明體", "PMingLiU", "AR PL UMing TW"});
+    if (family == "細明體") return firstInstalled({"細明體", "MingLiU", "AR PL UMing TW"});
+    return qs(family);
 }
 
 }  // namespace
@@ -29,21 +49,22 @@ QFont fontFor(const FontSpec& spec) {
     QFont font;
     font.setPixelSize(pixelSizeOf(spec.points));
     font.setBold(spec.bold);
-    if (spec.family == "Impact" && !installed("Impact")) {
+    font.setHintingPreference(QFont::PreferNoHinting);
+    if (spec.family == "Impact" && !installedName("Impact")) {
         // A heavy condensed sans in Impact's place.
-        font.setFamilies({"DejaVu Sans Condensed", "DejaVu Sans"});
+        font.setFamily(firstInstalled({"DejaVu Sans Condensed", "DejaVu Sans"}));
         font.setStretch(QFont::Condensed);
         font.setBold(true);
-    } else if (spec.family == kSymbolFont && !installed(kSymbolFont)) {
-        font.setFamilies({"DejaVu Sans", "Noto Sans Symbols"});
+    } else if (spec.family == kSymbolFont && !installedName(kSymbolFont)) {
+        font.setFamily(firstInstalled({"DejaVu Sans", "Noto Sans Symbols"}));
     } else {
-        font.setFamilies(familiesFor(spec.family));
+        font.setFamily(familyFor(spec.family));
     }
     return font;
 }
 
 QString shownCaption(const ControlSpec& control) {
-    if (control.font.family == kSymbolFont && !installed(kSymbolFont)) return QStringLiteral("⌫");
+    if (control.font.family == kSymbolFont && !installedName(kSymbolFont)) return QStringLiteral("⌫");
     return qs(control.caption);
 }
 

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Renders the icon's SVG into the PNG, ICO and XPM files kept in assets/.
+# Needs rsvg-convert (librsvg2-bin) and ImageMagick; run it after editing
+# assets/jisuanji.svg and commit the results.
+set -euo pipefail
+cd "$(dirname "$0")/../assets"
+for size in 16 32; do
+    rsvg-convert -w "$size" -h "$size" jisuanji.svg -o "jisuanji-$size.png"
+done
+convert jisuanji-32.png jisuanji-16.png jisuanji.ico
+# The window icon is compiled in as XPM in 16 colours, the classic icon's
+# palette, so start-up loads no image-format plugin.
+for size in 16 32; do
+    convert "jisuanji-$size.png" -colors 16 "xpm:-" |
+        sed -e "s/^static .*\[\] = {/static const char* const jisuanji_${size}_xpm[] = {/" \
+            >"jisuanji-$size.xpm"
+done

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QIcon>
+
+namespace win {
+
+// The program's icon: a tilted white window with a cyan title bar.
+[[nodiscard]] QIcon programIcon();
+
+}  // namespace win
