@@ -62,12 +62,7 @@ TEST(BackspaceKey, ShortensTheNumberBeingTyped) {
 }
 
 TEST(BackspaceKey, LeftOverTextThatIsNotANumberChangesNothing) {
-    Calculator c;
-    c.pressAll("1 6 5 Hex + ^");
-    const Form1::State before = c.state();
-    EXPECT_EQ(c.press("^"), "error 13");
-    EXPECT_EQ(c.state(), before);
-    EXPECT_EQ(c.display.text(), "A5");
+    expectErrorsChangeNothing({{"1 6 5 Hex + ^", "^", 13}});
 }
 
 }  // namespace

@@ -69,3 +69,23 @@ inline void expectSequences(const std::vector<KeyCase>& cases) {
         EXPECT_EQ(calc.pressAll(c.keys), c.shown) << "keys: " << c.keys;
     }
 }
+
+// Keys that set a state up, then a key that must raise `error` and leave
+// every variable and the display exactly as they were.
+struct ErrorCase {
+    const char* setup;
+    const char* key;
+    int error;
+};
+
+inline void expectErrorsChangeNothing(const std::vector<ErrorCase>& cases) {
+    for (const ErrorCase& e : cases) {
+        Calculator c;
+        c.pressAll(e.setup);
+        const calc::Form1::State before = c.state();
+        const std::string shown = c.display.text();
+        EXPECT_EQ(c.press(e.key), "error " + std::to_string(e.error)) << e.setup << " then " << e.key;
+        EXPECT_EQ(c.state(), before) << e.setup << " then " << e.key;
+        EXPECT_EQ(c.display.text(), shown) << e.setup << " then " << e.key;
+    }
+}

@@ -73,19 +73,18 @@ TEST(FunctionKeys, OnlyTheSignKeyEndsAPendingOperation) {
 }
 
 TEST(FunctionKeys, ErrorsChangeNothing) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"0", "Log"}, {"4 +/-", "√"}, {"+", "Sin"}, {"+", "+/-"}, {"+", "x^2"}, {"+", "Hex"},
-        {"9 9 9 9 9 9 9 9 9 9", "Oct"}, {"+", "Tan"}, {"+", "Cos"}, {"+", "√"},
-    };
-    for (const auto& [setup, key] : cases) {
-        Calculator c;
-        c.pressAll(setup);
-        const Form1::State before = c.state();
-        const std::string shown = c.display.text();
-        EXPECT_TRUE(c.press(key).starts_with("error")) << setup << ' ' << key;
-        EXPECT_EQ(c.state(), before) << setup << ' ' << key;
-        EXPECT_EQ(c.display.text(), shown) << setup << ' ' << key;
-    }
+    expectErrorsChangeNothing({
+        {"0", "Log", 5},
+        {"4 +/-", "√", 5},
+        {"+", "Sin", 13},
+        {"+", "Cos", 13},
+        {"+", "Tan", 13},
+        {"+", "√", 13},
+        {"+", "x^2", 13},
+        {"+", "+/-", 13},
+        {"+", "Hex", 13},
+        {"9 9 9 9 9 9 9 9 9 9", "Oct", 6},
+    });
 }
 
 TEST(FunctionKeys, DegreeProductBeyondDoubleRange) {

@@ -81,7 +81,7 @@ TEST(NumberEntry, SecondNumberStopsAtLargest32BitValue) {
 }
 
 // An error leaves every variable and the display as they were before the key.
-struct ErrorCase {
+struct FixtureErrorCase {
     const char* name;
     bool pending;
     Variant accumulator;
@@ -91,7 +91,7 @@ struct ErrorCase {
 };
 
 TEST(NumberEntry, ErrorsChangeNothing) {
-    const ErrorCase cases[] = {
+    const FixtureErrorCase cases[] = {
         {"operand past 2147483647 at x10", true, Variant::text("1"), 214748365, "0", rt::ErrorNumber::Overflow},
         {"operand past 2147483647 at +d", true, Variant::text("1"), 214748364, "8", rt::ErrorNumber::Overflow},
         {"empty text accumulator", false, Variant::text(""), 0, "3", rt::ErrorNumber::TypeMismatch},

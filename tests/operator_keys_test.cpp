@@ -40,18 +40,13 @@ TEST(OperatorKeys, StartingTakesTheDisplayAsText) {
 }
 
 TEST(OperatorKeys, ErrorsChangeNothing) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"+ 3", "+"}, {"+ 3", "x"}, {"9 /", "/"}, {"0 /", "/"}, {"2 5 5 Hex + 1", "-"},
-    };
-    for (const auto& [setup, op] : cases) {
-        Calculator c;
-        c.pressAll(setup);
-        const Form1::State before = c.state();
-        const std::string shown = c.display.text();
-        EXPECT_TRUE(c.press(op).starts_with("error")) << setup << ' ' << op;
-        EXPECT_EQ(c.state(), before) << setup << ' ' << op;
-        EXPECT_EQ(c.display.text(), shown) << setup << ' ' << op;
-    }
+    expectErrorsChangeNothing({
+        {"+ 3", "+", 13},
+        {"+ 3", "x", 13},
+        {"9 /", "/", 11},
+        {"0 /", "/", 6},
+        {"2 5 5 Hex + 1", "-", 13},
+    });
 }
 
 TEST(OperatorKeys, ResultBeyondDoubleRangeIsOverflow) {

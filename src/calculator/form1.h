@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <string_view>
 
 #include "calculator/caption.h"
 #include "runtime/variant.h"
@@ -54,7 +53,6 @@ public:
     [[nodiscard]] const State& state() const noexcept { return state_; }
     // Puts the calculator in a given state, as a test fixture or a replay would.
     void setState(State state) { state_ = std::move(state); }
-    [[nodiscard]] Caption& Label1() const noexcept { return label1_; }
 
 private:
     struct Operator;
