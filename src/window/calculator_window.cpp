@@ -9,11 +9,10 @@
 #include "window/error_report.h"
 #include "window/fonts.h"
 #include "window/icon.h"
+#include "window/text.h"
 
 namespace win {
 namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QRect pixels(const ControlSpec& c) {
     return {c.left / kTwipsPerPixel, c.top / kTwipsPerPixel, c.width / kTwipsPerPixel, c.height / kTwipsPerPixel};
@@ -39,8 +38,7 @@ QString objectNameOf(std::string_view name, int index) {
 CalculatorWindow::CalculatorWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      form_(caption_, [this] { close(); }),
-      reportError_(showErrorReport) {
+      form_(caption_, [this] { close(); }) {
     setWindowTitle(qs(kTitle));
     setFixedSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
     setWindowIcon(programIcon());
@@ -83,7 +81,7 @@ void CalculatorWindow::press(calc::Handler handler) {
     try {
         handler(form_);
     } catch (const rt::RuntimeError& error) {
-        reportError_(this, error);
+        showErrorReport(this, error);
     }
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 #include <string_view>
 
 #include "calculator/keys.h"
-#include "runtime/runtime_error.h"
 #include "window/label_caption.h"
 
 class QAbstractButton;
@@ -16,16 +14,12 @@ namespace win {
 // The calculator's one window, built from the control table.
 class CalculatorWindow final : public QWidget {
 public:
-    using ErrorReporter = std::function<void(QWidget*, const rt::RuntimeError&)>;
-
     explicit CalculatorWindow(QWidget* parent = nullptr);
 
     [[nodiscard]] calc::Form1& form() noexcept { return form_; }
     [[nodiscard]] QLabel* display() const noexcept { return display_; }
     // A key by its control name and array index, e.g. ("Command1", 7).
     [[nodiscard]] QAbstractButton* key(std::string_view name, int index = -1) const;
-    // By default a message box; tests and soak runs may count instead.
-    void setErrorReporter(ErrorReporter reporter) { reportError_ = std::move(reporter); }
 
 private:
     void press(calc::Handler handler);
@@ -33,7 +27,6 @@ private:
     LabelCaption caption_;
     calc::Form1 form_;
     QLabel* display_ = nullptr;
-    ErrorReporter reportError_;
 };
 
 // The object name a control gets: "Command17", or "Command1_7" in an array.

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "window/controls.h"
+#include "window/text.h"
 
 namespace win {
 namespace {
@@ -24,8 +25,7 @@ QString errorReportText(const rt::RuntimeError& error) {
 }
 
 void showErrorReport(QWidget* parent, const rt::RuntimeError& error) {
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kTitle.data(), static_cast<qsizetype>(kTitle.size())),
-                    errorReportText(error), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, qs(kTitle), errorReportText(error), QMessageBox::Ok, parent);
     box.exec();
 }
 

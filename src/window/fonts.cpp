@@ -5,12 +5,12 @@
 #include <QStringList>
 #include <cmath>
 
+#include "window/text.h"
+
 namespace win {
 namespace {
 
 constexpr std::string_view kSymbolFont = "Wingdings 3";
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // Looked up in the list of installed families rather than through
 // QFontDatabase::hasFamily, which asks fontconfig for aliases each time and
@@ -41,9 +41,10 @@ QString familyFor(std::string_view family) {
     return qs(family);
 }
 
-}  // namespace
-
+// Points at 96 dots per inch, the classic screen the design was drawn on.
 int pixelSizeOf(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+
+}  // namespace
 
 QFont fontFor(const FontSpec& spec) {
     QFont font;

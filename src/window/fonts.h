@@ -16,6 +16,4 @@ namespace win {
 // becomes a plain erase sign where that font is missing.
 [[nodiscard]] QString shownCaption(const ControlSpec& control);
 
-[[nodiscard]] int pixelSizeOf(double points);
-
 }  // namespace win
