@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
-#include <cstdlib>
 
 #include "window/calculator_window.h"
 

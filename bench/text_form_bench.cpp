@@ -44,44 +44,38 @@ const std::vector<double>& checkedInputs() {
     return values;
 }
 
-void BM_FormatDouble(benchmark::State& state) {
+// Formats every input once a round; `format` writes one value's text.
+template <typename Format>
+void overInputs(benchmark::State& state, Format format) {
     const auto& values = checkedInputs();
     for (auto _ : state) {
-        for (double x : values) benchmark::DoNotOptimize(rt::formatDouble(x));
+        for (double x : values) format(x);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+
+void BM_FormatDouble(benchmark::State& state) {
+    overInputs(state, [](double x) { benchmark::DoNotOptimize(rt::formatDouble(x)); });
 }
 
 void BM_SnprintfDouble(benchmark::State& state) {
-    const auto& values = checkedInputs();
     char buf[64];
-    for (auto _ : state) {
-        for (double x : values) {
-            std::snprintf(buf, sizeof buf, "%.15G", x);
-            benchmark::DoNotOptimize(buf);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+    overInputs(state, [&buf](double x) {
+        std::snprintf(buf, sizeof buf, "%.15G", x);
+        benchmark::DoNotOptimize(buf);
+    });
 }
 
 void BM_FormatSingle(benchmark::State& state) {
-    const auto& values = checkedInputs();
-    for (auto _ : state) {
-        for (double x : values) benchmark::DoNotOptimize(rt::formatSingle(static_cast<float>(x)));
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+    overInputs(state, [](double x) { benchmark::DoNotOptimize(rt::formatSingle(static_cast<float>(x))); });
 }
 
 void BM_SnprintfSingle(benchmark::State& state) {
-    const auto& values = checkedInputs();
     char buf[64];
-    for (auto _ : state) {
-        for (double x : values) {
-            std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(static_cast<float>(x)));
-            benchmark::DoNotOptimize(buf);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+    overInputs(state, [&buf](double x) {
+        std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(static_cast<float>(x)));
+        benchmark::DoNotOptimize(buf);
+    });
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 // jisuanji-shot OUT.png [KEY...]: renders the calculator window to a PNG,
 // after pressing the given keys; works headless (QT_QPA_PLATFORM=offscreen).
 #include <QApplication>
-#include <QLabel>
 #include <QPixmap>
 #include <cstdio>
-#include <string>
 
 #include "window/calculator_window.h"
 

@@ -23,8 +23,6 @@ bool installed(const QString& family) {
     return families.contains(family);
 }
 
-bool installedName(std::string_view family) { return installed(qs(family)); }
-
 // The first installed family of a list of look-alikes, else the first.
 QString firstInstalled(const QStringList& candidates) {
     for (const QString& family : candidates) {
@@ -41,6 +39,9 @@ QString familyFor(std::string_view family) {
     return qs(family);
 }
 
+// Asks for the symbol font on a machine that lacks it.
+bool symbolFontMissing(std::string_view family) { return family == kSymbolFont && !installed(qs(kSymbolFont)); }
+
 // Points at 96 dots per inch, the classic screen the design was drawn on.
 int pixelSizeOf(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
@@ -51,12 +52,12 @@ QFont fontFor(const FontSpec& spec) {
     font.setPixelSize(pixelSizeOf(spec.points));
     font.setBold(spec.bold);
     font.setHintingPreference(QFont::PreferNoHinting);
-    if (spec.family == "Impact" && !installedName("Impact")) {
+    if (spec.family == "Impact" && !installed(QStringLiteral("Impact"))) {
         // A heavy condensed sans in Impact's place.
         font.setFamily(firstInstalled({"DejaVu Sans Condensed", "DejaVu Sans"}));
         font.setStretch(QFont::Condensed);
         font.setBold(true);
-    } else if (spec.family == kSymbolFont && !installedName(kSymbolFont)) {
+    } else if (symbolFontMissing(spec.family)) {
         font.setFamily(firstInstalled({"DejaVu Sans", "Noto Sans Symbols"}));
     } else {
         font.setFamily(familyFor(spec.family));
@@ -65,7 +66,7 @@ QFont fontFor(const FontSpec& spec) {
 }
 
 QString shownCaption(const ControlSpec& control) {
-    if (control.font.family == kSymbolFont && !installedName(kSymbolFont)) return QStringLiteral("⌫");
+    if (symbolFontMissing(control.font.family)) return QStringLiteral("⌫");
     return qs(control.caption);
 }
 
