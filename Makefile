@@ -1,7 +1,7 @@
 # The two commands a newcomer needs: `make run` and `make test`.
 # Everything else here is for working on the calculator.
 
-.PHONY: run test deps build build-sanitize test-default test-sanitize bench fuzz package tidy shot clean
+.PHONY: run test check deps build build-sanitize test-default test-sanitize bench fuzz package tidy shot clean
 
 deps:
 	@scripts/install-deps.sh
@@ -14,6 +14,11 @@ run: build
 	build/default/src/app/jisuanji
 
 test: test-default test-sanitize
+
+# The quick loop: unit and widget tests of the default build, in seconds.
+# The slow ones (clang-tidy, soak, package, fuzz) carry the label "slow".
+check: build
+	ctest --preset check
 
 test-default: build
 	ctest --preset default

@@ -12,7 +12,6 @@ namespace {
 
 void BM_ClickToDisplay(benchmark::State& state) {
     win::CalculatorWindow window;
-    window.form().Form_Load();
     window.show();
     QAbstractButton* five = window.key("Command1", 5);
     QAbstractButton* clear = window.key("Command15");

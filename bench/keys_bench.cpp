@@ -25,7 +25,6 @@ void BM_MixedKeys(benchmark::State& state) {
     const std::vector<calc::Handler> sequence = handlers(kMixedSequence);
     calc::TextCaption display;
     calc::Form1 form(display);
-    form.Form_Load();
     for (auto _ : state) {
         for (calc::Handler press : sequence) press(form);
         benchmark::DoNotOptimize(display);

@@ -1,8 +1,8 @@
 #include "fuzz/key_checker.h"
 
+#include "calculator/describe_state.h"
 #include "calculator/keys.h"
 #include "runtime/runtime_error.h"
-#include "tools/replay.h"
 
 namespace fuzz {
 namespace {
@@ -17,13 +17,12 @@ bool knownError(int code) { return code == 5 || code == 6 || code == 11 || code 
 std::string checkKeys(const std::uint8_t* data, std::size_t size) {
     calc::TextCaption display;
     calc::Form1 form(display);
-    form.Form_Load();
     for (std::size_t i = 0; i < size; ++i) {
         const calc::Key& key = calc::kKeys[data[i] % calc::kKeys.size()];
         const calc::Form1::State before = form.state();
         const std::string shown = display.text();
         const std::string where = "key " + std::to_string(i) + " (" + std::string(key.caption) + ") after " +
-                                  tools::describeState(before) + " display '" + shown + "': ";
+                                  calc::describeState(before) + " display '" + shown + "': ";
         try {
             key.press(form);
         } catch (const rt::RuntimeError& e) {

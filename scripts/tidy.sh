@@ -4,5 +4,6 @@
 set -euo pipefail
 build=${1:-build/default}
 cd "$(dirname "$0")/.."
-git ls-files 'src/*.cpp' | xargs -P "$(nproc)" -n 4 clang-tidy --quiet -p "$build"
+# Found on disk, not through git, so a plain source tree works too.
+find src -name '*.cpp' | sort | xargs -P "$(nproc)" -n 4 clang-tidy --quiet -p "$build"
 echo "clang-tidy: src/ is clean"

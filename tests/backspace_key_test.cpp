@@ -31,7 +31,7 @@ TEST(BackspaceKey, Sequences) {
 TEST(BackspaceKey, ShortensTheNumberBeingTyped) {
     Calculator first;
     first.pressAll("1 2 3 ^");
-    EXPECT_EQ(first.state().accumulator, Variant::single(12));  // a tenth is a single, then truncated
+    EXPECT_EQ(first.state().accumulator, Variant::ofSingle(12));  // a tenth is a single, then truncated
 
     Calculator second;
     second.pressAll("5 + 3 ^");
@@ -47,11 +47,11 @@ TEST(BackspaceKey, ShortensTheNumberBeingTyped) {
 
     Calculator root;
     root.pressAll("2 √ ^");
-    EXPECT_EQ(root.state().accumulator, Variant::real(0));  // whole part of a tenth of 1.414...
+    EXPECT_EQ(root.state().accumulator, Variant::ofDouble(0));  // whole part of a tenth of 1.414...
 
     Calculator negative;
     negative.pressAll("5 +/- 3 ^");
-    EXPECT_EQ(negative.state().accumulator, Variant::single(-4));  // toward zero, not downward
+    EXPECT_EQ(negative.state().accumulator, Variant::ofSingle(-4));  // toward zero, not downward
 
     Calculator exponent;
     exponent.pressAll("5 + x^2 x^2 x^2 x^2 x^2 ^ ^");

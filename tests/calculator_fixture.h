@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calculator/describe_state.h"
 #include "calculator/form1.h"
 #include "calculator/keys.h"
 #include "runtime/runtime_error.h"
@@ -17,8 +18,6 @@ struct Calculator {
     calc::TextCaption display;
     bool unloaded = false;
     calc::Form1 form{display, [this] { unloaded = true; }};
-
-    Calculator() { form.Form_Load(); }
 
     // Presses one key; gives the display, or "error N" when the key raised one.
     std::string press(std::string_view caption) {
@@ -47,11 +46,8 @@ struct Calculator {
 };
 
 namespace calc {
-// Readable failures: the four variables as the replay tool prints them.
-inline void PrintTo(const Form1::State& s, std::ostream* os) {
-    *os << "pending=" << s.operatorPending << " accumulator=" << rt::kindName(s.accumulator.kind()) << ':'
-        << rt::textOf(s.accumulator) << " operand=" << s.operand;
-}
+// Readable failures: the four variables as jisuanji-keys --state prints them.
+inline void PrintTo(const Form1::State& s, std::ostream* os) { *os << describeState(s); }
 }  // namespace calc
 
 // A key sequence and what the display shows after each key.

@@ -40,22 +40,22 @@ TEST(FunctionKeys, KindsLeftInTheAccumulator) {
     Calculator square;
     square.pressAll("1 2 3");
     Form1::State s = square.state();
-    s.accumulator = Variant::single(12);  // as the backspace key leaves it
+    s.accumulator = Variant::ofSingle(12);  // as the backspace key leaves it
     square.form.setState(s);
     EXPECT_EQ(square.pressAll("x^2 x^2 x^2"), (std::vector<std::string>{"144", "20736", "4.299817E+08"}));
     EXPECT_EQ(square.state().accumulator.kind(), rt::Kind::Single);
 
     Calculator empty;
     EXPECT_EQ(empty.press("x^2"), "0");
-    EXPECT_EQ(empty.state().accumulator, Variant::integer(0));
+    EXPECT_EQ(empty.state().accumulator, Variant::ofInteger(0));
 
     Calculator sign;
     sign.pressAll("5 +/-");
-    EXPECT_EQ(sign.state().accumulator, Variant::integer(-5));
+    EXPECT_EQ(sign.state().accumulator, Variant::ofInteger(-5));
 
     Calculator sine;
     sine.pressAll("9 0 Sin");
-    EXPECT_EQ(sine.state().accumulator, Variant::real(1));
+    EXPECT_EQ(sine.state().accumulator, Variant::ofDouble(1));
 }
 
 TEST(FunctionKeys, OnlyTheSignKeyEndsAPendingOperation) {
@@ -90,7 +90,7 @@ TEST(FunctionKeys, ErrorsChangeNothing) {
 TEST(FunctionKeys, DegreeProductBeyondDoubleRange) {
     Calculator c;
     Form1::State s = c.state();
-    s.accumulator = Variant::real(1e308);
+    s.accumulator = Variant::ofDouble(1e308);
     c.form.setState(s);
     EXPECT_EQ(c.press("Sin"), "error 6");
     EXPECT_EQ(c.state(), s);

@@ -42,7 +42,7 @@ TEST(NumberEntry, WideningKinds) {
     c.pressAll("0 0 0 0");
     EXPECT_EQ(c.state().accumulator.kind(), rt::Kind::Double);
     c.press("AC");
-    EXPECT_EQ(c.state().accumulator, Variant::integer(0));
+    EXPECT_EQ(c.state().accumulator, Variant::ofInteger(0));
 }
 
 // Fixtures that put the calculator in a state a key sequence would reach.
@@ -58,24 +58,42 @@ Calculator withState(bool pending, Variant accumulator, std::int32_t operand, co
 }
 
 TEST(NumberEntry, SecondNumberKeepsLeadingZerosAndAppendsToDisplay) {
-    Calculator c = withState(true, Variant::text("5"), 0, "5+");
+    Calculator c = withState(true, Variant::ofText("5"), 0, "5+");
     EXPECT_EQ(c.pressAll("0 0 7"), (std::vector<std::string>{"5+0", "5+00", "5+007"}));
     EXPECT_EQ(c.state().operand, 7);
-    EXPECT_EQ(c.state().accumulator, Variant::text("5"));
+    EXPECT_EQ(c.state().accumulator, Variant::ofText("5"));
 }
 
 TEST(NumberEntry, DigitBuildsOnAccumulatorNotOnDisplay) {
-    Calculator half = withState(false, Variant::real(0.5), 0, "FF");
+    Calculator half = withState(false, Variant::ofDouble(0.5), 0, "FF");
     EXPECT_EQ(half.press("3"), "8");
-    Calculator negative = withState(false, Variant::integer(-5), 0, "-5");
+    Calculator negative = withState(false, Variant::ofInteger(-5), 0, "-5");
     EXPECT_EQ(negative.press("3"), "-47");
-    Calculator text = withState(false, Variant::text("5"), 0, "5");
+    Calculator text = withState(false, Variant::ofText("5"), 0, "5");
     EXPECT_EQ(text.press("7"), "57");
-    EXPECT_EQ(text.state().accumulator, Variant::real(57));
+    EXPECT_EQ(text.state().accumulator, Variant::ofDouble(57));
+}
+
+// No key passes another index, but the handler refuses one rather than
+// show a character that is not a digit.
+TEST(NumberEntry, DigitHandlerRefusesIndexesOutsideZeroToNine) {
+    for (const std::int16_t index : {-1, 10, 32767}) {
+        Calculator c;
+        c.pressAll("5 +");
+        const Form1::State before = c.state();
+        try {
+            c.form.Command1_Click(index);
+            ADD_FAILURE() << "index " << index << " raised no error";
+        } catch (const rt::RuntimeError& e) {
+            EXPECT_EQ(e.number(), rt::ErrorNumber::InvalidArgument) << index;
+        }
+        EXPECT_EQ(c.state(), before) << index;
+        EXPECT_EQ(c.display.text(), "5+") << index;
+    }
 }
 
 TEST(NumberEntry, SecondNumberStopsAtLargest32BitValue) {
-    Calculator c = withState(true, Variant::text("1"), 214748364, "1+214748364");
+    Calculator c = withState(true, Variant::ofText("1"), 214748364, "1+214748364");
     EXPECT_EQ(c.press("7"), "1+2147483647");
     EXPECT_EQ(c.state().operand, 2147483647);
 }
@@ -92,11 +110,11 @@ struct FixtureErrorCase {
 
 TEST(NumberEntry, ErrorsChangeNothing) {
     const FixtureErrorCase cases[] = {
-        {"operand past 2147483647 at x10", true, Variant::text("1"), 214748365, "0", rt::ErrorNumber::Overflow},
-        {"operand past 2147483647 at +d", true, Variant::text("1"), 214748364, "8", rt::ErrorNumber::Overflow},
-        {"empty text accumulator", false, Variant::text(""), 0, "3", rt::ErrorNumber::TypeMismatch},
-        {"hex text accumulator", false, Variant::text("A5"), 0, "3", rt::ErrorNumber::TypeMismatch},
-        {"beyond double range", false, Variant::real(1.7e308), 0, "1", rt::ErrorNumber::Overflow},
+        {"operand past 2147483647 at x10", true, Variant::ofText("1"), 214748365, "0", rt::ErrorNumber::Overflow},
+        {"operand past 2147483647 at +d", true, Variant::ofText("1"), 214748364, "8", rt::ErrorNumber::Overflow},
+        {"empty text accumulator", false, Variant::ofText(""), 0, "3", rt::ErrorNumber::TypeMismatch},
+        {"hex text accumulator", false, Variant::ofText("A5"), 0, "3", rt::ErrorNumber::TypeMismatch},
+        {"beyond double range", false, Variant::ofDouble(1.7e308), 0, "1", rt::ErrorNumber::Overflow},
     };
     for (const auto& e : cases) {
         Calculator c = withState(e.pending, e.accumulator, e.operand, "shown");

@@ -32,9 +32,9 @@ TEST(OperatorKeys, StartingTakesTheDisplayAsText) {
     Calculator c;
     c.pressAll("1 2 +");
     EXPECT_EQ(c.state().operatorPending, Form1::True);
-    EXPECT_EQ(c.state().accumulator, Variant::text("12"));
+    EXPECT_EQ(c.state().accumulator, Variant::ofText("12"));
     c.pressAll("3 /");
-    EXPECT_EQ(c.state().accumulator, Variant::real(4));
+    EXPECT_EQ(c.state().accumulator, Variant::ofDouble(4));
     EXPECT_EQ(c.state().operand, 0);
     EXPECT_EQ(c.state().operatorPending, Form1::True);
 }
@@ -53,7 +53,7 @@ TEST(OperatorKeys, ResultBeyondDoubleRangeIsOverflow) {
     Calculator c;
     Form1::State s = c.state();
     s.operatorPending = Form1::True;
-    s.accumulator = Variant::real(1.5e308);
+    s.accumulator = Variant::ofDouble(1.5e308);
     s.operand = 10;
     c.form.setState(s);
     c.display.setText("1.5E+308x10");

@@ -21,11 +21,11 @@ struct OpCase {
 };
 
 TEST(Arithmetic, KindsAndWidening) {
-    const auto I = Variant::integer;
-    const auto L = Variant::long32;
-    const auto S = Variant::single;
-    const auto D = Variant::real;
-    const auto T = [](const char* s) { return Variant::text(s); };
+    const auto I = Variant::ofInteger;
+    const auto L = Variant::ofLong;
+    const auto S = Variant::ofSingle;
+    const auto D = Variant::ofDouble;
+    const auto T = [](const char* s) { return Variant::ofText(s); };
     const OpCase cases[] = {
         {"empty*10", rt::multiply, Variant(), I(10), I(0)},
         {"int+int", rt::add, I(4000), I(7), I(4007)},
@@ -55,31 +55,31 @@ TEST(Arithmetic, KindsAndWidening) {
 }
 
 TEST(Arithmetic, Errors) {
-    const Variant big = Variant::real(1e300);
+    const Variant big = Variant::ofDouble(1e300);
     EXPECT_RUNTIME_ERROR(rt::multiply(big, big), rt::ErrorNumber::Overflow);
-    EXPECT_RUNTIME_ERROR(rt::add(Variant::real(1.7e308), Variant::real(1.7e308)), rt::ErrorNumber::Overflow);
-    EXPECT_RUNTIME_ERROR(rt::divide(Variant::real(1e300), Variant::real(1e-10)), rt::ErrorNumber::Overflow);
-    EXPECT_RUNTIME_ERROR(rt::divide(Variant::integer(9), Variant::long32(0)), rt::ErrorNumber::DivisionByZero);
-    EXPECT_RUNTIME_ERROR(rt::divide(Variant::text("-2"), Variant::long32(0)), rt::ErrorNumber::DivisionByZero);
-    EXPECT_RUNTIME_ERROR(rt::divide(Variant::integer(0), Variant::long32(0)), rt::ErrorNumber::Overflow);
+    EXPECT_RUNTIME_ERROR(rt::add(Variant::ofDouble(1.7e308), Variant::ofDouble(1.7e308)), rt::ErrorNumber::Overflow);
+    EXPECT_RUNTIME_ERROR(rt::divide(Variant::ofDouble(1e300), Variant::ofDouble(1e-10)), rt::ErrorNumber::Overflow);
+    EXPECT_RUNTIME_ERROR(rt::divide(Variant::ofInteger(9), Variant::ofLong(0)), rt::ErrorNumber::DivisionByZero);
+    EXPECT_RUNTIME_ERROR(rt::divide(Variant::ofText("-2"), Variant::ofLong(0)), rt::ErrorNumber::DivisionByZero);
+    EXPECT_RUNTIME_ERROR(rt::divide(Variant::ofInteger(0), Variant::ofLong(0)), rt::ErrorNumber::Overflow);
     EXPECT_RUNTIME_ERROR(rt::divide(Variant(), Variant()), rt::ErrorNumber::Overflow);
-    EXPECT_RUNTIME_ERROR(rt::add(Variant::text(""), Variant::long32(3)), rt::ErrorNumber::TypeMismatch);
-    EXPECT_RUNTIME_ERROR(rt::multiply(Variant::text("A5"), Variant::integer(10)), rt::ErrorNumber::TypeMismatch);
+    EXPECT_RUNTIME_ERROR(rt::add(Variant::ofText(""), Variant::ofLong(3)), rt::ErrorNumber::TypeMismatch);
+    EXPECT_RUNTIME_ERROR(rt::multiply(Variant::ofText("A5"), Variant::ofInteger(10)), rt::ErrorNumber::TypeMismatch);
 }
 
 TEST(Arithmetic, FixKeepsKindAndTruncatesTowardZero) {
-    EXPECT_EQ(rt::fix(Variant()), Variant::integer(0));
-    EXPECT_EQ(rt::fix(Variant::integer(-5)), Variant::integer(-5));
-    EXPECT_EQ(rt::fix(Variant::single(-4.7F)), Variant::single(-4));
-    EXPECT_EQ(rt::fix(Variant::real(0.1414)), Variant::real(0));
-    EXPECT_EQ(rt::fix(Variant::text("-12.9")), Variant::real(-12));
+    EXPECT_EQ(rt::fix(Variant()), Variant::ofInteger(0));
+    EXPECT_EQ(rt::fix(Variant::ofInteger(-5)), Variant::ofInteger(-5));
+    EXPECT_EQ(rt::fix(Variant::ofSingle(-4.7F)), Variant::ofSingle(-4));
+    EXPECT_EQ(rt::fix(Variant::ofDouble(0.1414)), Variant::ofDouble(0));
+    EXPECT_EQ(rt::fix(Variant::ofText("-12.9")), Variant::ofDouble(-12));
 }
 
 TEST(Arithmetic, Conversions) {
-    EXPECT_EQ(rt::toLong(Variant::real(2.5)), 2);  // half to even
-    EXPECT_EQ(rt::toLong(Variant::real(3.5)), 4);
-    EXPECT_EQ(rt::toLong(Variant::text("-7.5")), -8);
-    EXPECT_RUNTIME_ERROR(rt::toLong(Variant::real(2147483647.5)), rt::ErrorNumber::Overflow);
+    EXPECT_EQ(rt::toLong(Variant::ofDouble(2.5)), 2);  // half to even
+    EXPECT_EQ(rt::toLong(Variant::ofDouble(3.5)), 4);
+    EXPECT_EQ(rt::toLong(Variant::ofText("-7.5")), -8);
+    EXPECT_RUNTIME_ERROR(rt::toLong(Variant::ofDouble(2147483647.5)), rt::ErrorNumber::Overflow);
     EXPECT_EQ(rt::fixToLong(-0.5), 0);
     EXPECT_EQ(rt::fixToLong(214748364.7), 214748364);
     EXPECT_RUNTIME_ERROR(rt::fixToLong(3e9), rt::ErrorNumber::Overflow);
@@ -87,11 +87,26 @@ TEST(Arithmetic, Conversions) {
 }
 
 TEST(Arithmetic, Equality) {
-    EXPECT_TRUE(rt::equals(Variant::text("+"), Variant::text("+")));
-    EXPECT_FALSE(rt::equals(Variant::text("-"), Variant::text("+")));
-    EXPECT_FALSE(rt::equals(Variant::text("5"), Variant::integer(5)));
-    EXPECT_TRUE(rt::equals(Variant(), Variant::text("")));
-    EXPECT_TRUE(rt::equals(Variant::integer(12), Variant::single(12)));
+    const auto T = [](const char* s) { return Variant::ofText(s); };
+    const struct {
+        Variant left, right;
+        bool equal;
+    } cases[] = {
+        {T("+"), T("+"), true},
+        {T("-"), T("+"), false},
+        {T("5"), Variant::ofInteger(5), false},  // a text never equals a number
+        {Variant::ofDouble(5), T("5"), false},
+        {Variant(), T(""), true},  // empty is the empty text...
+        {T(""), Variant(), true},
+        {T("0"), Variant(), false},
+        {Variant(), Variant::ofInteger(0), true},  // ...and the number 0
+        {Variant(), Variant::ofDouble(0.5), false},
+        {Variant::ofInteger(12), Variant::ofSingle(12), true},
+        {Variant::ofLong(40000), Variant::ofDouble(40000.5), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rt::equals(c.left, c.right), c.equal) << rt::textOf(c.left) << " = " << rt::textOf(c.right);
+    }
 }
 
 struct RadixCase {
@@ -103,23 +118,23 @@ struct RadixCase {
 TEST(Radix, HexAndOctText) {
     const RadixCase cases[] = {
         {Variant(), "0", "0"},
-        {Variant::integer(255), "FF", "377"},
-        {Variant::integer(8), "8", "10"},
-        {Variant::integer(-5), "FFFB", "177773"},  // 16-bit two's complement
-        {Variant::long32(-5), "FFFFFFFB", "37777777773"},
-        {Variant::real(-5), "FFFFFFFB", "37777777773"},
-        {Variant::real(2.5), "2", "2"},  // half to even
-        {Variant::single(3.5F), "4", "4"},
-        {Variant::real(2147483647), "7FFFFFFF", "17777777777"},
-        {Variant::text("123"), "7B", "173"},
+        {Variant::ofInteger(255), "FF", "377"},
+        {Variant::ofInteger(8), "8", "10"},
+        {Variant::ofInteger(-5), "FFFB", "177773"},  // 16-bit two's complement
+        {Variant::ofLong(-5), "FFFFFFFB", "37777777773"},
+        {Variant::ofDouble(-5), "FFFFFFFB", "37777777773"},
+        {Variant::ofDouble(2.5), "2", "2"},  // half to even
+        {Variant::ofSingle(3.5F), "4", "4"},
+        {Variant::ofDouble(2147483647), "7FFFFFFF", "17777777777"},
+        {Variant::ofText("123"), "7B", "173"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(rt::hexText(c.value), c.hex) << rt::textOf(c.value);
         EXPECT_EQ(rt::octText(c.value), c.oct) << rt::textOf(c.value);
     }
-    EXPECT_RUNTIME_ERROR(rt::hexText(Variant::real(2147483648.0)), rt::ErrorNumber::Overflow);
-    EXPECT_RUNTIME_ERROR(rt::octText(Variant::real(-2147483649.0)), rt::ErrorNumber::Overflow);
-    EXPECT_RUNTIME_ERROR(rt::hexText(Variant::text("FF")), rt::ErrorNumber::TypeMismatch);
+    EXPECT_RUNTIME_ERROR(rt::hexText(Variant::ofDouble(2147483648.0)), rt::ErrorNumber::Overflow);
+    EXPECT_RUNTIME_ERROR(rt::octText(Variant::ofDouble(-2147483649.0)), rt::ErrorNumber::Overflow);
+    EXPECT_RUNTIME_ERROR(rt::hexText(Variant::ofText("FF")), rt::ErrorNumber::TypeMismatch);
 }
 
 TEST(Strings, CharactersNotBytes) {
@@ -129,6 +144,9 @@ TEST(Strings, CharactersNotBytes) {
     EXPECT_EQ(rt::left("計算機", 2), "計算");
     EXPECT_EQ(rt::right("", 1), "");
     EXPECT_EQ(rt::left("12", 5), "12");
+    EXPECT_EQ(rt::left("12", 0), "");
+    EXPECT_RUNTIME_ERROR(rt::left("12", -1), rt::ErrorNumber::InvalidArgument);
+    EXPECT_RUNTIME_ERROR(rt::right("12", -1), rt::ErrorNumber::InvalidArgument);
 }
 
 TEST(Strings, NumericTestOnOneCharacter) {

@@ -19,43 +19,55 @@ struct TextCase {
 TEST(TextForm, EachKindAroundItsThresholds) {
     const TextCase cases[] = {
         {Variant(), ""},
-        {Variant::integer(0), "0"},
-        {Variant::integer(-32768), "-32768"},
-        {Variant::long32(40000), "40000"},
-        {Variant::long32(-2147483647 - 1), "-2147483648"},
-        {Variant::text("FF"), "FF"},
+        {Variant::ofInteger(0), "0"},
+        {Variant::ofInteger(-32768), "-32768"},
+        {Variant::ofLong(40000), "40000"},
+        {Variant::ofLong(-2147483647 - 1), "-2147483648"},
+        {Variant::ofText("FF"), "FF"},
         // singles: 7 significant digits, exponent from 1E+07
-        {Variant::single(12.0F), "12"},
-        {Variant::single(1245678.0F), "1245678"},
-        {Variant::single(9999999.0F), "9999999"},
-        {Variant::single(12456789.0F), "1.245679E+07"},
-        {Variant::single(429981696.0F), "4.299817E+08"},
-        {Variant::single(9999999.5F), "1E+07"},  // rounds to 1E+07 as a single
-        {Variant::single(0.5F), "0.5"},
-        {Variant::single(0.1F), "0.1"},
-        {Variant::single(-0.0001F), "-0.0001"},
-        {Variant::single(0.00001F), "1E-05"},
-        {Variant::single(-0.0F), "0"},
+        {Variant::ofSingle(12.0F), "12"},
+        {Variant::ofSingle(1245678.0F), "1245678"},
+        {Variant::ofSingle(9999999.0F), "9999999"},
+        {Variant::ofSingle(12456789.0F), "1.245679E+07"},
+        {Variant::ofSingle(429981696.0F), "4.299817E+08"},
+        {Variant::ofSingle(9999999.5F), "1E+07"},  // rounds to 1E+07 as a single
+        {Variant::ofSingle(0.5F), "0.5"},
+        {Variant::ofSingle(0.1F), "0.1"},
+        {Variant::ofSingle(-0.0001F), "-0.0001"},
+        {Variant::ofSingle(0.00001F), "1E-05"},
+        {Variant::ofSingle(-0.0F), "0"},
         // doubles: 15 significant digits, exponent from 1E+15
-        {Variant::real(0.1 + 0.2), "0.3"},
-        {Variant::real(std::sqrt(2.0)), "1.4142135623731"},
-        {Variant::real(3.5), "3.5"},
-        {Variant::real(-47.0), "-47"},
-        {Variant::real(123456789012345.0), "123456789012345"},
-        {Variant::real(999999999999999.0), "999999999999999"},
-        {Variant::real(999999999999999.5), "1E+15"},  // carry out of the 15th digit
-        {Variant::real(1234567890123456.0), "1.23456789012346E+15"},
-        {Variant::real(2.3283064365386963e22), "2.3283064365387E+22"},
-        {Variant::real(0.0001), "0.0001"},
-        {Variant::real(0.00012345), "0.00012345"},
-        {Variant::real(0.00001), "1E-05"},
-        {Variant::real(-1.5e-100), "-1.5E-100"},
-        {Variant::real(1e300), "1E+300"},
-        {Variant::real(-0.0), "0"},
-        {Variant::real(0.5 * 10 + 3), "8"},
+        {Variant::ofDouble(0.1 + 0.2), "0.3"},
+        {Variant::ofDouble(std::sqrt(2.0)), "1.4142135623731"},
+        {Variant::ofDouble(3.5), "3.5"},
+        {Variant::ofDouble(-47.0), "-47"},
+        {Variant::ofDouble(123456789012345.0), "123456789012345"},
+        {Variant::ofDouble(999999999999999.0), "999999999999999"},
+        {Variant::ofDouble(999999999999999.5), "1E+15"},  // carry out of the 15th digit
+        {Variant::ofDouble(1234567890123456.0), "1.23456789012346E+15"},
+        {Variant::ofDouble(2.3283064365386963e22), "2.3283064365387E+22"},
+        {Variant::ofDouble(0.0001), "0.0001"},
+        {Variant::ofDouble(0.00012345), "0.00012345"},
+        {Variant::ofDouble(0.00001), "1E-05"},
+        {Variant::ofDouble(-1.5e-100), "-1.5E-100"},
+        {Variant::ofDouble(1e300), "1E+300"},
+        {Variant::ofDouble(-0.0), "0"},
+        {Variant::ofDouble(0.5 * 10 + 3), "8"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(rt::textOf(c.value), c.text) << "kind " << rt::kindName(c.value.kind());
+    }
+}
+
+// Arithmetic never stores these, but the text form must not lay out what
+// is not a number (it would read past its buffer looking for an exponent).
+TEST(TextForm, NonFiniteValuesAreOverflow) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    for (double v : {kInf, -kInf, kNaN}) {
+        EXPECT_RUNTIME_ERROR(rt::formatDouble(v), rt::ErrorNumber::Overflow);
+        EXPECT_RUNTIME_ERROR(rt::formatSingle(static_cast<float>(v)), rt::ErrorNumber::Overflow);
+        EXPECT_RUNTIME_ERROR(rt::textOf(Variant::ofDouble(v)), rt::ErrorNumber::Overflow);
     }
 }
 
@@ -103,9 +115,9 @@ TEST(ReadNumber, RoundTripsEveryDoubleTextForm) {
 }
 
 TEST(Concat, TextFormsJoined) {
-    EXPECT_EQ(rt::concat(Variant::real(8), Variant::text("+")), Variant::text("8+"));
-    EXPECT_EQ(rt::concat(Variant(), Variant::text("x")), Variant::text("x"));
-    EXPECT_EQ(rt::concat(Variant::single(1.5F), Variant::integer(-1)), Variant::text("1.5-1"));
+    EXPECT_EQ(rt::concat(Variant::ofDouble(8), Variant::ofText("+")), Variant::ofText("8+"));
+    EXPECT_EQ(rt::concat(Variant(), Variant::ofText("x")), Variant::ofText("x"));
+    EXPECT_EQ(rt::concat(Variant::ofSingle(1.5F), Variant::ofInteger(-1)), Variant::ofText("1.5-1"));
 }
 
 }  // namespace

@@ -70,10 +70,7 @@ struct WindowFixture : ::testing::Test {
     win::CalculatorWindow window;
     std::vector<std::string> reports;  // error report texts, in order
 
-    WindowFixture() {
-        window.form().Form_Load();
-        window.show();
-    }
+    WindowFixture() { window.show(); }
 
     QAbstractButton* keyCaptioned(const std::string& caption) {
         for (const auto& c : expectedControls()) {

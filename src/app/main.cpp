@@ -32,7 +32,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
 
     win::CalculatorWindow window;
-    window.form().Form_Load();
     window.show();
     return QApplication::exec();
 }

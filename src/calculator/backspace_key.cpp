@@ -15,10 +15,10 @@ void Form1::Command3_Click() {
         if (next.operatorPending != False) {
             next.operand = rt::fixToLong(static_cast<double>(next.operand) / 10.0);
         } else {
-            next.accumulator = rt::fix(rt::divide(next.accumulator, rt::Variant::integer(10)));
+            next.accumulator = rt::fix(rt::divide(next.accumulator, rt::Variant::ofInteger(10)));
         }
     }
-    if (rt::equals(rt::Variant::text(last), rt::Variant::text("+"))) next.operatorPending = False;
+    if (rt::equals(rt::Variant::ofText(last), rt::Variant::ofText("+"))) next.operatorPending = False;
     const std::int32_t count = rt::length(shown);
     const std::string kept = count == 0 ? shown : rt::left(shown, count - 1);
     state_ = std::move(next);

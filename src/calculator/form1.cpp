@@ -10,7 +10,9 @@
 
 namespace calc {
 
-Form1::Form1(Caption& label1, std::function<void()> unload) : label1_(label1), unload_(std::move(unload)) {}
+Form1::Form1(Caption& label1, std::function<void()> unload) : label1_(label1), unload_(std::move(unload)) {
+    Form_Load();
+}
 
 void Form1::Form_Load() { state_.pi = rt::arctangent(1.0) * 4.0; }
 
@@ -27,12 +29,12 @@ void Form1::Command1_Click(std::int16_t Index) {
         label1_.setText(text);
         return;
     }
-    showAccumulator(rt::add(rt::multiply(state_.accumulator, rt::Variant::integer(10)), rt::Variant::integer(Index)));
+    showAccumulator(rt::add(rt::multiply(state_.accumulator, rt::Variant::ofInteger(10)), rt::Variant::ofInteger(Index)));
 }
 
 void Form1::Command15_Click() {
     state_.operatorPending = False;
-    state_.accumulator = rt::Variant::integer(0);
+    state_.accumulator = rt::Variant::ofInteger(0);
     state_.operand = 0;
     label1_.setText(rt::formatInteger(0));
 }

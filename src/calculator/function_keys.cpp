@@ -9,12 +9,12 @@ namespace calc {
 // value arithmetic, so a text or single accumulator widens as it would there.
 void Form1::degreeFunction(double (*function)(double)) {
     const rt::Variant radians =
-        rt::divide(rt::multiply(state_.accumulator, rt::Variant::real(state_.pi)), rt::Variant::integer(180));
-    showAccumulator(rt::Variant::real(function(rt::toDouble(radians))));
+        rt::divide(rt::multiply(state_.accumulator, rt::Variant::ofDouble(state_.pi)), rt::Variant::ofInteger(180));
+    showAccumulator(rt::Variant::ofDouble(function(rt::toDouble(radians))));
 }
 
 void Form1::doubleFunction(double (*function)(double)) {
-    showAccumulator(rt::Variant::real(function(rt::toDouble(state_.accumulator))));
+    showAccumulator(rt::Variant::ofDouble(function(rt::toDouble(state_.accumulator))));
 }
 
 void Form1::Command10_Click() { degreeFunction(rt::sine); }
@@ -28,7 +28,7 @@ void Form1::Command14_Click() { showAccumulator(rt::multiply(state_.accumulator,
 // The sign key also ends a pending operation, but leaves the operand: digits
 // typed after it go on from the old second number.
 void Form1::Command16_Click() {
-    rt::Variant negated = rt::multiply(state_.accumulator, rt::Variant::integer(-1));
+    rt::Variant negated = rt::multiply(state_.accumulator, rt::Variant::ofInteger(-1));
     state_.operatorPending = False;
     showAccumulator(std::move(negated));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "calculator/form1.h"
@@ -15,6 +17,14 @@ struct Key {
     Handler press;
 };
 
+// Names for the keys, in the order of kKeys.
+enum class KeyId : std::uint8_t {
+    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+    Add, Backspace, ShutDown, Subtract, Multiply, Divide,
+    Hex, Log, Sin, Cos, SquareRoot, Tan, Square, Clear, Sign, Oct,
+};
+
+// clang-format off
 inline constexpr std::array<Key, 26> kKeys{{
     {"0", [](Form1& f) { f.Command1_Click(0); }},
     {"1", [](Form1& f) { f.Command1_Click(1); }},
@@ -43,6 +53,10 @@ inline constexpr std::array<Key, 26> kKeys{{
     {"+/-", [](Form1& f) { f.Command16_Click(); }},
     {"Oct", [](Form1& f) { f.Command17_Click(); }},
 }};
+// clang-format on
+static_assert(static_cast<std::size_t>(KeyId::Oct) + 1 == kKeys.size());
+
+constexpr const Key& key(KeyId id) { return kKeys[static_cast<std::size_t>(id)]; }
 
 // The key with this caption, or nullptr.
 constexpr const Key* findKey(std::string_view caption) {
@@ -50,13 +64,6 @@ constexpr const Key* findKey(std::string_view caption) {
         if (key.caption == caption) return &key;
     }
     return nullptr;
-}
-
-// For tables declared at compile time: an unknown caption does not compile.
-consteval Handler handlerOf(std::string_view caption) {
-    const Key* key = findKey(caption);
-    if (key == nullptr) throw "no key has this caption";
-    return key->press;
 }
 
 }  // namespace calc

@@ -16,8 +16,8 @@ struct Form1::Operator {
 // key started it, and stays pending so that results chain.
 void Form1::operatorKey(const Operator& op) {
     if (state_.operatorPending != False) {
-        rt::Variant result = op.apply(state_.accumulator, rt::Variant::long32(state_.operand));
-        const std::string text = rt::textOf(rt::concat(result, rt::Variant::text(std::string(op.symbol))));
+        rt::Variant result = op.apply(state_.accumulator, rt::Variant::ofLong(state_.operand));
+        const std::string text = rt::textOf(rt::concat(result, rt::Variant::ofText(std::string(op.symbol))));
         state_.accumulator = std::move(result);
         state_.operand = 0;
         label1_.setText(text);
@@ -25,7 +25,7 @@ void Form1::operatorKey(const Operator& op) {
     }
     std::string text = label1_.text();
     state_.operatorPending = True;
-    state_.accumulator = rt::Variant::text(text);
+    state_.accumulator = rt::Variant::ofText(text);
     text.append(op.symbol);
     label1_.setText(text);
 }

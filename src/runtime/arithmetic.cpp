@@ -45,7 +45,7 @@ float singleOf(const Variant& v) {
 
 Variant checkedDouble(double r) {
     if (!std::isfinite(r)) raise(ErrorNumber::Overflow);
-    return Variant::real(r);
+    return Variant::ofDouble(r);
 }
 
 template <typename Op>
@@ -54,18 +54,18 @@ Variant arithmetic(const Variant& a, const Variant& b, Op op) {
     case Kind::Integer: {
         const std::int64_t r = op(wholeOf(a), wholeOf(b));
         if (r >= std::numeric_limits<std::int16_t>::min() && r <= std::numeric_limits<std::int16_t>::max())
-            return Variant::integer(static_cast<std::int16_t>(r));
-        return Variant::long32(static_cast<std::int32_t>(r));  // two 16-bit operands always fit 32 bits
+            return Variant::ofInteger(static_cast<std::int16_t>(r));
+        return Variant::ofLong(static_cast<std::int32_t>(r));  // two 16-bit operands always fit 32 bits
     }
     case Kind::Long: {
         const std::int64_t r = op(wholeOf(a), wholeOf(b));
         if (r >= std::numeric_limits<std::int32_t>::min() && r <= std::numeric_limits<std::int32_t>::max())
-            return Variant::long32(static_cast<std::int32_t>(r));
-        return Variant::real(static_cast<double>(r));
+            return Variant::ofLong(static_cast<std::int32_t>(r));
+        return Variant::ofDouble(static_cast<double>(r));
     }
     case Kind::Single: {
         const float r = op(singleOf(a), singleOf(b));
-        if (std::isfinite(r)) return Variant::single(r);
+        if (std::isfinite(r)) return Variant::ofSingle(r);
         return checkedDouble(op(toDouble(a), toDouble(b)));
     }
     default: return checkedDouble(op(toDouble(a), toDouble(b)));
@@ -100,19 +100,19 @@ Variant divide(const Variant& left, const Variant& right) {
         // rounds the true quotient once. A quotient too large for a single
         // widens to a double as the other operations do.
         const float q = singleOf(left) / singleOf(right);
-        if (std::isfinite(q)) return Variant::single(q);
+        if (std::isfinite(q)) return Variant::ofSingle(q);
     }
     return checkedDouble(numerator / denominator);
 }
 
 Variant fix(const Variant& value) {
     switch (value.kind()) {
-    case Kind::Empty: return Variant::integer(0);
+    case Kind::Empty: return Variant::ofInteger(0);
     case Kind::Integer:
     case Kind::Long: return value;
-    case Kind::Single: return Variant::single(std::trunc(value.asSingle()));
-    case Kind::Double: return Variant::real(std::trunc(value.asDouble()));
-    case Kind::Text: return Variant::real(std::trunc(readNumber(value.asText())));
+    case Kind::Single: return Variant::ofSingle(std::trunc(value.asSingle()));
+    case Kind::Double: return Variant::ofDouble(std::trunc(value.asDouble()));
+    case Kind::Text: return Variant::ofDouble(std::trunc(readNumber(value.asText())));
     }
     return value;
 }

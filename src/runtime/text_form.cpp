@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <system_error>
 
 #include "runtime/runtime_error.h"
@@ -21,8 +22,7 @@ std::string layOut(const char* first, const char* last, int maxPlainExponent) {
         *o++ = '-';
         ++first;
     }
-    const char* e = first;
-    while (*e != 'e') ++e;
+    const char* e = std::find(first, last, 'e');
 
     std::array<char, 24> digits{};
     std::size_t count = 0;
@@ -68,6 +68,9 @@ std::string layOut(const char* first, const char* last, int maxPlainExponent) {
 
 template <typename Float>
 std::string formatFloating(Float value, int significantDigits) {
+    // Arithmetic never stores infinity or NaN; should one arrive all the
+    // same, it is a value beyond range, not a text to lay out.
+    if (!std::isfinite(value)) raise(ErrorNumber::Overflow);
     // Negative zero, as left by truncating a small negative value, shows as 0.
     if (value == 0) return "0";
     std::array<char, 48> buf{};
@@ -157,6 +160,6 @@ double readNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-Variant concat(const Variant& left, const Variant& right) { return Variant::text(textOf(left) + textOf(right)); }
+Variant concat(const Variant& left, const Variant& right) { return Variant::ofText(textOf(left) + textOf(right)); }
 
 }  // namespace rt

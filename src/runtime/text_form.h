@@ -12,8 +12,10 @@ namespace rt {
 // decimal separator.
 
 // Up to 15 significant digits, exponent form from 1E+15 and below 1E-04.
+// Infinity and NaN have no text form: the overflow error.
 [[nodiscard]] std::string formatDouble(double value);
 // Up to 7 significant digits, exponent form from 1E+07 and below 1E-04.
+// Infinity and NaN: the overflow error.
 [[nodiscard]] std::string formatSingle(float value);
 [[nodiscard]] std::string formatInteger(std::int16_t value);
 

@@ -1,42 +1,68 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
 namespace rt {
 
-// Order matters: it is the widening order of the numeric kinds.
+// Order matters: it is the widening order of the numeric kinds, and each
+// kind's place is the place of its type in Variant's storage.
 enum class Kind : std::uint8_t { Empty, Integer, Long, Single, Double, Text };
+
+constexpr std::size_t placeOf(Kind kind) { return static_cast<std::size_t>(kind); }
 
 // The tagged value every calculation goes through: empty (never assigned),
 // a 16-bit integer, a 32-bit integer, a single, a double or a text.
 class Variant {
+    using Store = std::variant<std::monostate, std::int16_t, std::int32_t, float, double, std::string>;
+    template <Kind K>
+    using TypeOf = std::variant_alternative_t<placeOf(K), Store>;
+
+    static_assert(std::is_same_v<TypeOf<Kind::Empty>, std::monostate>);
+    static_assert(std::is_same_v<TypeOf<Kind::Integer>, std::int16_t>);
+    static_assert(std::is_same_v<TypeOf<Kind::Long>, std::int32_t>);
+    static_assert(std::is_same_v<TypeOf<Kind::Single>, float>);
+    static_assert(std::is_same_v<TypeOf<Kind::Double>, double>);
+    static_assert(std::is_same_v<TypeOf<Kind::Text>, std::string>);
+    static_assert(std::variant_size_v<Store> == placeOf(Kind::Text) + 1);
+
+    template <Kind K>
+    static Variant of(TypeOf<K> v) {
+        return Variant(Store(std::in_place_index<placeOf(K)>, std::move(v)));
+    }
+    template <Kind K>
+    [[nodiscard]] const TypeOf<K>& as() const {
+        return std::get<placeOf(K)>(store_);
+    }
+
 public:
     Variant() = default;
 
-    static Variant integer(std::int16_t v) { return Variant(Store(std::in_place_index<1>, v)); }
-    static Variant long32(std::int32_t v) { return Variant(Store(std::in_place_index<2>, v)); }
-    static Variant single(float v) { return Variant(Store(std::in_place_index<3>, v)); }
-    static Variant real(double v) { return Variant(Store(std::in_place_index<4>, v)); }
-    static Variant text(std::string v) { return Variant(Store(std::in_place_index<5>, std::move(v))); }
+    static Variant ofInteger(std::int16_t v) { return of<Kind::Integer>(v); }
+    static Variant ofLong(std::int32_t v) { return of<Kind::Long>(v); }
+    static Variant ofSingle(float v) { return of<Kind::Single>(v); }
+    static Variant ofDouble(double v) { return of<Kind::Double>(v); }
+    static Variant ofText(std::string v) { return of<Kind::Text>(std::move(v)); }
 
     [[nodiscard]] Kind kind() const noexcept { return static_cast<Kind>(store_.index()); }
     [[nodiscard]] bool isEmpty() const noexcept { return kind() == Kind::Empty; }
 
     // Each accessor requires the matching kind.
-    [[nodiscard]] std::int16_t asInteger() const { return std::get<1>(store_); }
-    [[nodiscard]] std::int32_t asLong() const { return std::get<2>(store_); }
-    [[nodiscard]] float asSingle() const { return std::get<3>(store_); }
-    [[nodiscard]] double asDouble() const { return std::get<4>(store_); }
-    [[nodiscard]] const std::string& asText() const { return std::get<5>(store_); }
+    [[nodiscard]] std::int16_t asInteger() const { return as<Kind::Integer>(); }
+    [[nodiscard]] std::int32_t asLong() const { return as<Kind::Long>(); }
+    [[nodiscard]] float asSingle() const { return as<Kind::Single>(); }
+    [[nodiscard]] double asDouble() const { return as<Kind::Double>(); }
+    [[nodiscard]] const std::string& asText() const { return as<Kind::Text>(); }
 
-    // Same kind and same value (bitwise for floating kinds' purposes: == on the value).
+    // Same kind and same value; floating values compare with ==, so a
+    // single 0 equals a single -0 but never a double 0.
     friend bool operator==(const Variant&, const Variant&) = default;
 
 private:
-    using Store = std::variant<std::monostate, std::int16_t, std::int32_t, float, double, std::string>;
     explicit Variant(Store s) : store_(std::move(s)) {}
     Store store_;
 };

@@ -13,7 +13,6 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     win::CalculatorWindow window;
-    window.form().Form_Load();
     for (int i = 2; i < argc; ++i) {
         const calc::Key* key = calc::findKey(argv[i]);
         if (key == nullptr) {

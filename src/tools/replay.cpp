@@ -1,12 +1,12 @@
 #include "tools/replay.h"
 
 #include <array>
-#include <charconv>
 #include <istream>
 #include <iterator>
 #include <ostream>
 #include <string_view>
 
+#include "calculator/describe_state.h"
 #include "calculator/keys.h"
 #include "runtime/runtime_error.h"
 
@@ -26,32 +26,7 @@ const calc::Key* keyNamed(std::string_view name) {
     return calc::findKey(name);
 }
 
-template <typename Number>
-std::string shortest(Number value) {
-    std::array<char, 64> buf{};
-    const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), value);
-    return {buf.data(), result.ptr};
-}
-
-std::string valueText(const rt::Variant& v) {
-    switch (v.kind()) {
-    case rt::Kind::Empty: return {};
-    case rt::Kind::Integer: return std::to_string(v.asInteger());
-    case rt::Kind::Long: return std::to_string(v.asLong());
-    case rt::Kind::Single: return shortest(v.asSingle());
-    case rt::Kind::Double: return shortest(v.asDouble());
-    case rt::Kind::Text: return '"' + v.asText() + '"';
-    }
-    return {};
-}
-
 }  // namespace
-
-std::string describeState(const calc::Form1::State& state) {
-    return std::string("pending=") + (state.operatorPending != calc::Form1::False ? "true" : "false") +
-           " accumulator=" + rt::kindName(state.accumulator.kind()) + ':' + valueText(state.accumulator) +
-           " operand=" + std::to_string(state.operand);
-}
 
 int replay(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     bool withState = false;
@@ -87,19 +62,18 @@ int replay(const std::vector<std::string>& args, std::istream& in, std::ostream&
     calc::TextCaption display;
     bool unloaded = false;
     calc::Form1 form(display, [&unloaded] { unloaded = true; });
-    form.Form_Load();
     for (const calc::Key* key : keys) {
         try {
             key->press(form);
         } catch (const rt::RuntimeError& e) {
             out << "error " << e.code() << ": " << e.what();
-            if (withState) out << '\t' << describeState(form.state());
+            if (withState) out << '\t' << calc::describeState(form.state());
             out << '\n';
             continue;
         }
         if (unloaded) break;
         out << display.text();
-        if (withState) out << '\t' << describeState(form.state());
+        if (withState) out << '\t' << calc::describeState(form.state());
         out << '\n';
     }
     return 0;

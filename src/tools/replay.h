@@ -4,12 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "calculator/form1.h"
-
 namespace tools {
-
-// "pending=true accumulator=long:40000 operand=0"
-[[nodiscard]] std::string describeState(const calc::Form1::State& state);
 
 // Runs jisuanji-keys: presses the keys named in args (or read from `in`
 // when there are none) on a freshly loaded calculator and prints the

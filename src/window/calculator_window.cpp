@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "window/controls.h"
+#include "calculator/controls.h"
 #include "window/error_report.h"
 #include "window/fonts.h"
 #include "window/icon.h"
@@ -14,14 +14,15 @@
 namespace win {
 namespace {
 
-QRect pixels(const ControlSpec& c) {
+QRect pixels(const calc::ControlSpec& c) {
+    using calc::kTwipsPerPixel;
     return {c.left / kTwipsPerPixel, c.top / kTwipsPerPixel, c.width / kTwipsPerPixel, c.height / kTwipsPerPixel};
 }
 
 void styleDisplay(QLabel* label) {
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, QColor(kDisplayRed, kDisplayGreen, kDisplayBlue));
+    palette.setColor(QPalette::Window, QColor(calc::kDisplayRed, calc::kDisplayGreen, calc::kDisplayBlue));
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -39,21 +40,21 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       form_(caption_, [this] { close(); }) {
-    setWindowTitle(qs(kTitle));
-    setFixedSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
+    setWindowTitle(qs(calc::kTitle));
+    setFixedSize(calc::kClientWidth / calc::kTwipsPerPixel, calc::kClientHeight / calc::kTwipsPerPixel);
     setWindowIcon(programIcon());
 
     std::vector<std::pair<int, QWidget*>> tabOrder;
-    for (const ControlSpec& c : kControls) {
+    for (const calc::ControlSpec& c : calc::kControls) {
         QWidget* widget = nullptr;
-        if (c.kind == ControlKind::Button) {
+        if (c.isKey()) {
             auto* button = new QPushButton(shownCaption(c), this);
             button->setFocusPolicy(Qt::StrongFocus);
-            connect(button, &QPushButton::clicked, this, [this, handler = c.click] { press(handler); });
+            connect(button, &QPushButton::clicked, this, [this, handler = c.key->press] { press(handler); });
             tabOrder.emplace_back(c.tabIndex, button);
             widget = button;
         } else {
-            auto* label = new QLabel(qs(c.caption), this);
+            auto* label = new QLabel(qs(c.caption()), this);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             if (c.name == "Label1") {
                 display_ = label;

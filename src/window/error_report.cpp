@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "window/controls.h"
+#include "calculator/controls.h"
 #include "window/text.h"
 
 namespace win {
@@ -25,7 +25,7 @@ QString errorReportText(const rt::RuntimeError& error) {
 }
 
 void showErrorReport(QWidget* parent, const rt::RuntimeError& error) {
-    QMessageBox box(QMessageBox::Critical, qs(kTitle), errorReportText(error), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, qs(calc::kTitle), errorReportText(error), QMessageBox::Ok, parent);
     box.exec();
 }
 

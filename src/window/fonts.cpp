@@ -47,7 +47,7 @@ int pixelSizeOf(double points) { return static_cast<int>(std::lround(points * 96
 
 }  // namespace
 
-QFont fontFor(const FontSpec& spec) {
+QFont fontFor(const calc::FontSpec& spec) {
     QFont font;
     font.setPixelSize(pixelSizeOf(spec.points));
     font.setBold(spec.bold);
@@ -65,9 +65,9 @@ QFont fontFor(const FontSpec& spec) {
     return font;
 }
 
-QString shownCaption(const ControlSpec& control) {
+QString shownCaption(const calc::ControlSpec& control) {
     if (symbolFontMissing(control.font.family)) return QStringLiteral("⌫");
-    return qs(control.caption);
+    return qs(control.caption());
 }
 
 }  // namespace win

@@ -3,17 +3,17 @@
 #include <QFont>
 #include <QString>
 
-#include "window/controls.h"
+#include "calculator/controls.h"
 
 namespace win {
 
 // The font a control asks for: the classic family where it is installed,
 // else a free look-alike. Sizes are fixed in device-independent pixels so
 // the text keeps its place on the keys at every screen scale.
-[[nodiscard]] QFont fontFor(const FontSpec& spec);
+[[nodiscard]] QFont fontFor(const calc::FontSpec& spec);
 
 // The caption a control shows: the backspace key's symbol-font arrow
 // becomes a plain erase sign where that font is missing.
-[[nodiscard]] QString shownCaption(const ControlSpec& control);
+[[nodiscard]] QString shownCaption(const calc::ControlSpec& control);
 
 }  // namespace win
