@@ -1,7 +1,7 @@
 # The two commands a newcomer needs: `make run` and `make test`.
 # Everything else here is for working on the calculator.
 
-.PHONY: run test check deps build build-sanitize test-default test-sanitize bench fuzz package tidy shot clean
+.PHONY: run test check deps build build-sanitize test-default test-sanitize bench fuzz package tidy format shot clean
 
 deps:
 	@scripts/install-deps.sh
@@ -42,6 +42,9 @@ package: build
 
 tidy: build
 	@scripts/tidy.sh build/default
+
+format:
+	@scripts/format.sh
 
 shot: build
 	QT_QPA_PLATFORM=offscreen build/default/src/tools/jisuanji-shot assets/screenshot.png

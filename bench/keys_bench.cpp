@@ -30,9 +30,9 @@ void BM_MixedKeys(benchmark::State& state) {
         benchmark::DoNotOptimize(display);
     }
     // Seconds a key, printed with an SI prefix (n for nanoseconds).
-    state.counters["s_per_key"] = benchmark::Counter(static_cast<double>(sequence.size()),
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+    state.counters["s_per_key"] =
+        benchmark::Counter(static_cast<double>(sequence.size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
+#include "tools/replay.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
 #include <memory>
 #include <sstream>
-
-#include "tools/replay.h"
 
 namespace {
 

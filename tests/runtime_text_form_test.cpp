@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <limits>
 
-#include "runtime_error_matchers.h"
 #include "runtime/text_form.h"
+#include "runtime_error_matchers.h"
 
 using rt::Variant;
 
@@ -91,9 +91,11 @@ TEST(TextForm, AgreesWithPrintfG) {
 
 TEST(ReadNumber, DecimalFormsAndRejects) {
     const std::pair<const char*, double> good[] = {
-        {"5", 5},     {"-47", -47},       {"+3", 3},           {"  12  ", 12},  {"3.5", 3.5},
-        {".5", 0.5},  {"5.", 5},          {"1E-05", 1e-5},     {"2.3283064365387E+22", 2.3283064365387e22},
-        {"1e3", 1e3}, {"007", 7},         {"1E-400", 0},       {"-0", 0},
+        {"5", 5},       {"-47", -47},    {"+3", 3},
+        {"  12  ", 12}, {"3.5", 3.5},    {".5", 0.5},
+        {"5.", 5},      {"1E-05", 1e-5}, {"2.3283064365387E+22", 2.3283064365387e22},
+        {"1e3", 1e3},   {"007", 7},      {"1E-400", 0},
+        {"-0", 0},
     };
     for (const auto& [text, value] : good) EXPECT_EQ(rt::readNumber(text), value) << text;
 

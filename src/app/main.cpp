@@ -21,10 +21,11 @@ bool displayAvailable() {
 
 int main(int argc, char** argv) {
     if (!displayAvailable()) {
-        std::fputs("jisuanji: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-                   "Run it from a desktop session, or without one under a virtual display:\n"
-                   "    xvfb-run -a jisuanji\n",
-                   stderr);
+        std::fputs(
+            "jisuanji: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+            "Run it from a desktop session, or without one under a virtual display:\n"
+            "    xvfb-run -a jisuanji\n",
+            stderr);
         return 1;
     }
     QApplication::setApplicationName(QStringLiteral("jisuanji"));

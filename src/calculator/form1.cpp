@@ -29,7 +29,8 @@ void Form1::Command1_Click(std::int16_t Index) {
         label1_.setText(text);
         return;
     }
-    showAccumulator(rt::add(rt::multiply(state_.accumulator, rt::Variant::ofInteger(10)), rt::Variant::ofInteger(Index)));
+    showAccumulator(
+        rt::add(rt::multiply(state_.accumulator, rt::Variant::ofInteger(10)), rt::Variant::ofInteger(Index)));
 }
 
 void Form1::Command15_Click() {

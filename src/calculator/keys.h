@@ -18,13 +18,13 @@ struct Key {
 };
 
 // Names for the keys, in the order of kKeys.
+// clang-format off
 enum class KeyId : std::uint8_t {
     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
     Add, Backspace, ShutDown, Subtract, Multiply, Divide,
     Hex, Log, Sin, Cos, SquareRoot, Tan, Square, Clear, Sign, Oct,
 };
 
-// clang-format off
 inline constexpr std::array<Key, 26> kKeys{{
     {"0", [](Form1& f) { f.Command1_Click(0); }},
     {"1", [](Form1& f) { f.Command1_Click(1); }},

@@ -37,8 +37,8 @@ QString objectNameOf(std::string_view name, int index) {
 }
 
 CalculatorWindow::CalculatorWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       form_(caption_, [this] { close(); }) {
     setWindowTitle(qs(calc::kTitle));
     setFixedSize(calc::kClientWidth / calc::kTwipsPerPixel, calc::kClientHeight / calc::kTwipsPerPixel);
