@@ -15,6 +15,16 @@ echo
 echo "== click to display in the window, offscreen (goal: < 1 ms)"
 QT_QPA_PLATFORM=offscreen "$build/bench/click_bench" 2>/dev/null | medians
 echo
+echo "== jisuanji-keys streaming keys from standard input (goal: peak memory the same for 1 MB and 100 MB)"
+keys="$build/bench/keys-stream.txt"
+for mb in 1 100; do
+    # A mixed line of keys, repeated to the size, no errors.
+    yes '1 2 3 + 4 5 x 6 ^ 7 Sin Hex AC' | head -c "${mb}000000" >"$keys"
+    /usr/bin/time -f "$mb MB of keys: peak memory %M KiB, %e s" "$build/src/tools/jisuanji-keys" <"$keys" >/dev/null
+done
+rm -f "$keys"
+echo
+
 startup=../shared/tools/startup-bench
 if [[ -x $startup ]]; then
     echo "== start-up and memory beside xcalc (goal: first paint <= 0.8x xcalc, peak memory <= 32 MiB)"

@@ -9,7 +9,7 @@ packages=(
     libclang-rt-dev clang-tidy
     qt6-base-dev qt6-wayland qt6-qpa-plugins
     fonts-arphic-uming fonts-dejavu-core fonts-dejavu-extra
-    dpkg-dev xvfb xauth
+    dpkg-dev xvfb xauth x11-utils time
 )
 
 missing=()

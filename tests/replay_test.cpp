@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <memory>
 #include <sstream>
 
 namespace {
@@ -69,18 +66,6 @@ TEST(Replay, RefusesUnknownKeysAndOptionsBeforePressingAny) {
     EXPECT_NE(option.err.find("unknown option '--verbose'"), std::string::npos);
 
     EXPECT_EQ(replay({"--", "-"}).out, "-\n");
-}
-
-// The installed program, end to end.
-TEST(Replay, BuiltProgram) {
-    const std::string command = std::string(JISUANJI_KEYS_PATH) + " 5 + 3 + 2 + 2>&1";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    ASSERT_TRUE(pipe);
-    std::string out;
-    std::array<char, 256> buf{};
-    while (fgets(buf.data(), buf.size(), pipe.get()) != nullptr) out += buf.data();
-    EXPECT_EQ(out, "5\n5+\n5+3\n8+\n8+2\n10+\n");
-    EXPECT_EQ(pclose(pipe.release()), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 
 #include "whole_program_cases.h"
 #include "window_fixture.h"
@@ -167,6 +168,29 @@ TEST(WindowWholeProgram, MixedSequencesByMouse) {
             EXPECT_FALSE(run.window.isVisible());
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Qt's -reverse option, or a right-to-left locale, must not mirror the
+// designer's layout (mirrored, the sign key read "-/+").
+TEST(WindowDirection, LeftToRightWhateverTheApplicationAsks) {
+    const auto render = [] {
+        win::CalculatorWindow window;
+        window.show();
+        QApplication::processEvents();
+        const QImage image = window.grab().toImage();
+        const auto box = win::makeErrorReport(&window, rt::RuntimeError(rt::ErrorNumber::DivisionByZero));
+        EXPECT_EQ(box->layoutDirection(), Qt::LeftToRight);
+        return image;
+    };
+    const QImage leftToRight = render();
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const QImage rightToLeft = render();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    EXPECT_TRUE(leftToRight == rightToLeft);
 }
 
 }  // namespace

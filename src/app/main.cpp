@@ -1,8 +1,13 @@
 // The calculator window program.
+#include <langinfo.h>
+
 #include <QApplication>
+#include <clocale>
 #include <cstdio>
+#include <cstring>
 
 #include "window/calculator_window.h"
+#include "window/fonts.h"
 
 namespace {
 
@@ -15,6 +20,13 @@ bool displayAvailable() {
 #else
     return true;
 #endif
+}
+
+// Under a locale whose character set is not UTF-8 (LC_ALL=C, say), X would
+// be handed the window title in that set and 計算機 would arrive garbled.
+// Only the character type changes: no text here goes through the locale.
+void useUtf8CharacterType() {
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
 }  // namespace
@@ -31,6 +43,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("jisuanji"));
     QApplication::setDesktopFileName(QStringLiteral("jisuanji"));
     QApplication app(argc, argv);
+    useUtf8CharacterType();  // after the toolkit has read the user's locale
+    if (const QString warning = win::missingFontsWarning(); !warning.isEmpty()) {
+        std::fprintf(stderr, "jisuanji: %s\n", warning.toUtf8().constData());
+    }
 
     win::CalculatorWindow window;
     window.show();

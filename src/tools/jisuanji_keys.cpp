@@ -1,13 +1,28 @@
 // jisuanji-keys: presses calculator keys without a window and prints what
 // the display shows after each one.
+#include <unistd.h>
+
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "tools/fd_streams.h"
 #include "tools/replay.h"
 
 int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
+    tools::FdOutBuf outBuf(STDOUT_FILENO);
+    std::ostream out(&outBuf);
+    tools::FdInBuf inBuf(STDIN_FILENO, &out);
+    std::istream in(&inBuf);
+
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return tools::replay(args, std::cin, std::cout, std::cerr);
+    int status = tools::replay(args, in, out, std::cerr);
+    // The last buffered lines, and the close itself, can fail too.
+    const bool reported = status == 1;
+    if (!outBuf.close() && !reported) {
+        std::cerr << "jisuanji-keys: write error: " << std::strerror(outBuf.error()) << '\n';
+        status = 1;
+    }
+    return status;
 }

@@ -2,16 +2,44 @@
 
 #include <array>
 #include <istream>
-#include <iterator>
 #include <ostream>
 #include <string_view>
 
 #include "calculator/describe_state.h"
 #include "calculator/keys.h"
 #include "runtime/runtime_error.h"
+#include "tools/fd_streams.h"
+#include "tools/quote.h"
 
 namespace tools {
 namespace {
+
+constexpr std::string_view kProgram = "jisuanji-keys";
+
+constexpr std::string_view kUsage =
+    "usage: jisuanji-keys [--state] [--] KEY...\n"
+    "       jisuanji-keys [--state] < FILE\n";
+
+constexpr std::string_view kHelp =
+    "Presses calculator keys without a window and prints what the display\n"
+    "shows after each one.\n"
+    "\n"
+    "Keys are the captions on the window: 0-9 + - x / Sin Cos Tan Log x^2\n"
+    "+/- Hex Oct AC, ^ for backspace, √ (or sqrt) and 關機 (or off), which\n"
+    "ends the run. A run-time error prints \"error N: description\" and the\n"
+    "run goes on. An unknown key given as an argument is refused before any\n"
+    "key is pressed.\n"
+    "\n"
+    "With no KEY, keys are read from standard input, separated by white\n"
+    "space, and each is pressed as soon as it is read; an unknown key there\n"
+    "stops the run with status 2 after the lines already printed.\n"
+    "\n"
+    "  --state    also print the four state variables after each key\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "Exit status: 0 when all keys were pressed, 1 on a read or write error,\n"
+    "2 on an unknown key or option.\n";
 
 // Captions that are awkward to type in a shell.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kAliases{{
@@ -26,57 +54,144 @@ const calc::Key* keyNamed(std::string_view name) {
     return calc::findKey(name);
 }
 
+// Longer than any key name: enough to echo a piece of an unknown one.
+constexpr std::size_t kKeptBytes = 64;
+
+// One white-space separated word of the input, of which only the first
+// kKeptBytes are kept, so that one huge word takes no more memory.
+struct Word {
+    std::string kept;
+    std::size_t length = 0;
+};
+
+bool isSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+bool readWord(std::streambuf& in, Word& word) {
+    word.kept.clear();
+    word.length = 0;
+    int c = in.sbumpc();
+    while (c != std::char_traits<char>::eof() && isSpace(c)) c = in.sbumpc();
+    for (; c != std::char_traits<char>::eof() && !isSpace(c); c = in.sbumpc()) {
+        if (word.length++ < kKeptBytes) word.kept.push_back(static_cast<char>(c));
+    }
+    return word.length > 0;
+}
+
+// Input saved by some editors starts with a byte-order mark; it is no key.
+void skipByteOrderMark(std::streambuf& in) {
+    static constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    for (const char m : kMark) {
+        if (in.sgetc() != static_cast<unsigned char>(m)) return;
+        in.sbumpc();
+    }
+}
+
+class Run {
+public:
+    Run(std::ostream& out, std::ostream& err, bool withState)
+        : out_(out), err_(err), withState_(withState), form_(display_, [this] { unloaded_ = true; }) {}
+
+    // Presses one key and prints its line; false once the run must stop
+    // (shut down, or the output failed, which has been reported).
+    bool press(const calc::Key& key) {
+        try {
+            key.press(form_);
+            if (unloaded_) return false;
+            out_ << display_.text();
+        } catch (const rt::RuntimeError& e) {
+            out_ << "error " << e.code() << ": " << e.what();
+        }
+        if (withState_) out_ << '\t' << calc::describeState(form_.state());
+        out_ << '\n';
+        return written();
+    }
+
+    [[nodiscard]] bool written() {
+        if (out_) return true;
+        if (!writeFailed_) err_ << kProgram << ": write error: " << streamError(out_) << '\n';
+        writeFailed_ = true;
+        return false;
+    }
+    [[nodiscard]] bool writeFailed() const { return writeFailed_; }
+
+private:
+    std::ostream& out_;
+    std::ostream& err_;
+    bool withState_;
+    bool unloaded_ = false;
+    bool writeFailed_ = false;
+    calc::TextCaption display_;
+    calc::Form1 form_;
+};
+
+int unknownKey(std::ostream& err, const Word& word) {
+    err << kProgram << ": unknown key " << quoted(word.kept, word.length) << '\n';
+    return 2;
+}
+
+int finish(Run& run, std::ostream& out) {
+    out.flush();
+    return run.written() ? 0 : 1;
+}
+
+// Prints a text that ends the run (help, version).
+int print(std::ostream& out, std::ostream& err, std::string_view text) {
+    out << text << std::flush;
+    if (out) return 0;
+    err << kProgram << ": write error: " << streamError(out) << '\n';
+    return 1;
+}
+
 }  // namespace
 
 int replay(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     bool withState = false;
     bool optionsDone = false;
-    std::vector<std::string> names;
+    std::vector<const calc::Key*> keys;
     for (const std::string& arg : args) {
         if (!optionsDone && arg == "--state") {
             withState = true;
+        } else if (!optionsDone && arg == "--help") {
+            return print(out, err, std::string(kUsage) + '\n' + std::string(kHelp));
+        } else if (!optionsDone && arg == "--version") {
+            return print(out, err, std::string(kProgram) + ' ' + JISUANJI_VERSION + '\n');
         } else if (!optionsDone && arg == "--") {
             optionsDone = true;
         } else if (!optionsDone && arg.starts_with("--")) {
-            err << "jisuanji-keys: unknown option '" << arg << "'\n"
-                << "usage: jisuanji-keys [--state] KEY...   (keys from standard input when none are given)\n";
+            err << kProgram << ": unknown option " << quoted(arg) << '\n' << kUsage;
             return 2;
+        } else if (const calc::Key* key = keyNamed(arg)) {
+            keys.push_back(key);  // every argument is checked before any key is pressed
         } else {
-            names.push_back(arg);
+            return unknownKey(err, {arg.substr(0, kKeptBytes), arg.size()});
         }
     }
-    if (names.empty()) names.assign(std::istream_iterator<std::string>(in), std::istream_iterator<std::string>());
 
-    // Every key is checked before any is pressed.
-    std::vector<const calc::Key*> keys;
-    keys.reserve(names.size());
-    for (const std::string& name : names) {
-        const calc::Key* key = keyNamed(name);
+    Run run(out, err, withState);
+    if (!keys.empty()) {
+        for (const calc::Key* key : keys) {
+            if (!run.press(*key)) break;
+        }
+        return finish(run, out);
+    }
+
+    std::streambuf& source = *in.rdbuf();
+    skipByteOrderMark(source);
+    Word word;
+    while (readWord(source, word)) {
+        const calc::Key* key = word.length <= kKeptBytes ? keyNamed(word.kept) : nullptr;
         if (key == nullptr) {
-            err << "jisuanji-keys: unknown key '" << name << "'\n";
-            return 2;
+            out.flush();
+            return unknownKey(err, word);
         }
-        keys.push_back(key);
+        if (!run.press(*key)) return finish(run, out);
     }
-
-    calc::TextCaption display;
-    bool unloaded = false;
-    calc::Form1 form(display, [&unloaded] { unloaded = true; });
-    for (const calc::Key* key : keys) {
-        try {
-            key->press(form);
-        } catch (const rt::RuntimeError& e) {
-            out << "error " << e.code() << ": " << e.what();
-            if (withState) out << '\t' << calc::describeState(form.state());
-            out << '\n';
-            continue;
-        }
-        if (unloaded) break;
-        out << display.text();
-        if (withState) out << '\t' << calc::describeState(form.state());
-        out << '\n';
+    if (streamErrno(in) != 0) {
+        out.flush();
+        err << kProgram << ": cannot read standard input: " << streamError(in) << '\n';
+        return 1;
     }
-    return 0;
+    return finish(run, out);
 }
 
 }  // namespace tools

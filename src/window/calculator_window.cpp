@@ -1,5 +1,6 @@
 #include "window/calculator_window.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -41,6 +42,11 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       form_(caption_, [this] { close(); }) {
     setWindowTitle(qs(calc::kTitle));
+    // The layout is the designer's, whatever a locale or -reverse asks for;
+    // mirrored, the sign key would even read "-/+". Painters take their text
+    // direction from the application, not the widget, so both are held.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    setLayoutDirection(Qt::LeftToRight);
     setFixedSize(calc::kClientWidth / calc::kTwipsPerPixel, calc::kClientHeight / calc::kTwipsPerPixel);
     setWindowIcon(programIcon());
 

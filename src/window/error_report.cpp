@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "calculator/controls.h"
+#include "window/fonts.h"
 #include "window/text.h"
 
 namespace win {
@@ -24,9 +25,16 @@ QString errorReportText(const rt::RuntimeError& error) {
     return QStringLiteral("執行階段錯誤 '%1':\n\n%2").arg(error.code()).arg(chineseDescription(error.number()));
 }
 
-void showErrorReport(QWidget* parent, const rt::RuntimeError& error) {
-    QMessageBox box(QMessageBox::Critical, qs(calc::kTitle), errorReportText(error), QMessageBox::Ok, parent);
-    box.exec();
+std::unique_ptr<QMessageBox> makeErrorReport(QWidget* parent, const rt::RuntimeError& error) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, qs(calc::kTitle), errorReportText(error),
+                                             QMessageBox::Ok, parent);
+    // The application's font would follow the locale's language, and so
+    // would its fallback for the Chinese text.
+    box->setFont(fontFor(calc::font::Default));
+    box->setLayoutDirection(Qt::LeftToRight);
+    return box;
 }
+
+void showErrorReport(QWidget* parent, const rt::RuntimeError& error) { makeErrorReport(parent, error)->exec(); }
 
 }  // namespace win

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 #include "window/text.h"
@@ -33,9 +34,20 @@ QString firstInstalled(const QStringList& candidates) {
 
 // Ming-style faces for the Traditional Chinese fonts; AR PL UMing is the
 // free one Debian ships.
+const QStringList& newMingFamilies() {
+    static const QStringList families{QStringLiteral("新細明體"), QStringLiteral("PMingLiU"),
+                                      QStringLiteral("AR PL UMing TW")};
+    return families;
+}
+const QStringList& mingFamilies() {
+    static const QStringList families{QStringLiteral("細明體"), QStringLiteral("MingLiU"),
+                                      QStringLiteral("AR PL UMing TW")};
+    return families;
+}
+
 QString familyFor(std::string_view family) {
-    if (family.empty() || family == "新細明體") return firstInstalled({"新細明體", "PMingLiU", "AR PL UMing TW"});
-    if (family == "細明體") return firstInstalled({"細明體", "MingLiU", "AR PL UMing TW"});
+    if (family.empty() || family == "新細明體") return firstInstalled(newMingFamilies());
+    if (family == "細明體") return firstInstalled(mingFamilies());
     return qs(family);
 }
 
@@ -63,6 +75,19 @@ QFont fontFor(const calc::FontSpec& spec) {
         font.setFamily(familyFor(spec.family));
     }
     return font;
+}
+
+QString missingFontsWarning() {
+    const auto anyInstalled = [](const QStringList& families) {
+        return std::any_of(families.begin(), families.end(), installed);
+    };
+    if (anyInstalled(newMingFamilies()) || anyInstalled(mingFamilies())) return {};
+    // Any other Chinese face will do for the fallback; only asked when the
+    // usual ones are missing, since it inspects every installed font.
+    if (!QFontDatabase::families(QFontDatabase::TraditionalChinese).isEmpty()) return {};
+    return QStringLiteral(
+        "no Traditional Chinese font is installed, so the Chinese captions show as empty boxes; "
+        "install the package fonts-arphic-uming");
 }
 
 QString shownCaption(const calc::ControlSpec& control) {

@@ -12,6 +12,10 @@ namespace win {
 // the text keeps its place on the keys at every screen scale.
 [[nodiscard]] QFont fontFor(const calc::FontSpec& spec);
 
+// A warning for the user when no installed font can draw the Chinese
+// captions (the window still works), or an empty text.
+[[nodiscard]] QString missingFontsWarning();
+
 // The caption a control shows: the backspace key's symbol-font arrow
 // becomes a plain erase sign where that font is missing.
 [[nodiscard]] QString shownCaption(const calc::ControlSpec& control);

@@ -1,0 +1,118 @@
+// jisuanji-keys as a whole program: its descriptors, pipes and exit status.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <spawn.h>
+#include <unistd.h>
+
+#include <array>
+
+#include "run_command.h"
+
+extern char** environ;
+
+namespace {
+
+const std::string kKeys = shellQuoted(JISUANJI_KEYS_PATH);
+
+struct ProgramCase {
+    const char* name;
+    std::string command;  // bash; $K is the program
+    int status;
+    std::string out;  // exactly
+    std::string err;  // a part of it; "" for no error output at all
+};
+
+void expectCases(const std::vector<ProgramCase>& cases) {
+    for (const ProgramCase& c : cases) {
+        const CommandResult r = runCommand("K=" + kKeys + "; " + c.command);
+        EXPECT_EQ(r.status, c.status) << c.name << "\nstderr: " << r.err;
+        EXPECT_EQ(r.out, c.out) << c.name;
+        if (c.err.empty()) {
+            EXPECT_EQ(r.err, "") << c.name;
+        } else {
+            EXPECT_NE(r.err.find(c.err), std::string::npos) << c.name << "\nstderr: " << r.err;
+        }
+    }
+}
+
+TEST(KeysProgram, PressesAndPrints) {
+    expectCases({
+        {"arguments", "$K 5 + 3 + 2 +", 0, "5\n5+\n5+3\n8+\n8+2\n10+\n", ""},
+        {"standard input", "printf '5 + 3\\n+ off 7' | $K", 0, "5\n5+\n5+3\n8+\n", ""},
+        {"byte-order mark skipped", "printf '\\357\\273\\2775 +' | $K", 0, "5\n5+\n", ""},
+        {"errors go on", "$K 9 / / AC", 0, "9\n9/\nerror 11: division by zero\n0\n", ""},
+        {"help", "$K --help | head -n 1", 0, "usage: jisuanji-keys [--state] [--] KEY...\n", ""},
+        {"version", "$K --version", 0, std::string("jisuanji-keys ") + JISUANJI_VERSION + "\n", ""},
+    });
+}
+
+TEST(KeysProgram, RefusesUnknownKeysAndOptions) {
+    expectCases({
+        {"argument, before any key", "$K 1 = 2", 2, "", "jisuanji-keys: unknown key '='\n"},
+        {"standard input, after the keys before it", "printf '1 2 = 3' | $K", 2, "1\n12\n", "unknown key '='"},
+        {"option, with the usage", "$K --verbose 1", 2, "", "unknown option '--verbose'\nusage:"},
+        {"escape sequences are escaped", "$K $'\\e]0;pwned\\a'", 2, "", "unknown key '\\x1b]0;pwned\\a'\n"},
+        {"invalid UTF-8 and C1 controls", "$K $'\\xff\\xc2\\x9b2J'", 2, "", "unknown key '\\xff\\xc2\\x9b2J'\n"},
+        {"a huge word is cut and measured", "head -c 10000000 /dev/zero | tr '\\0' a | $K", 2, "",
+         "'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa'… (10000000 bytes)\n"},
+        {"a huge argument too", "$K \"$(head -c 100000 /dev/zero | tr '\\0' b)\"", 2, "", "… (100000 bytes)\n"},
+    });
+    // The echo of a huge word stays short.
+    EXPECT_LT(runCommand("K=" + kKeys + "; head -c 1000000 /dev/zero | tr '\\0' a | $K").err.size(), 200U);
+}
+
+TEST(KeysProgram, ReportsEveryInputOutputError) {
+    expectCases({
+        {"full disk", "$K 5 + 3 + >/dev/full", 1, "", "jisuanji-keys: write error: No space left on device\n"},
+        {"closed output", "$K 5 + 3 + >&-", 1, "", "jisuanji-keys: write error: Bad file descriptor\n"},
+        {"help to a full disk", "$K --help >/dev/full", 1, "", "write error: No space left on device"},
+        {"input is a directory", "$K < /", 1, "", "jisuanji-keys: cannot read standard input: Is a directory\n"},
+        {"closed input", "$K <&-", 1, "", "jisuanji-keys: cannot read standard input: Bad file descriptor\n"},
+        {"closed output, nothing to write", "$K </dev/null >&-", 0, "", ""},
+        // Ignoring SIGPIPE, the first failed write ends the run; `yes` would
+        // feed it for ever otherwise.
+        {"reader gone", "trap '' PIPE; yes '1 +' | { $K; echo \"status $?\" >&2; } | head -n 1", 0, "1\n",
+         "write error: Broken pipe\nstatus 1\n"},
+        {"reader gone, default SIGPIPE", "yes '1 +' | { $K; echo \"status $?\" >&2; } | head -n 1", 0, "1\n",
+         "status 141\n"},
+    });
+}
+
+// A line typed into a pipe is answered before the next one comes: the
+// output does not wait for the end of the input.
+TEST(KeysProgram, AnswersEachLineAsItArrives) {
+    std::array<int, 2> toKeys{}, fromKeys{};
+    ASSERT_EQ(pipe(toKeys.data()), 0);
+    ASSERT_EQ(pipe(fromKeys.data()), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toKeys[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fromKeys[1], STDOUT_FILENO);
+    for (const int fd : {toKeys[0], toKeys[1], fromKeys[0], fromKeys[1]})
+        posix_spawn_file_actions_addclose(&actions, fd);
+    std::string path = JISUANJI_KEYS_PATH;
+    std::array<char*, 2> argv{path.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(toKeys[0]);
+    close(fromKeys[1]);
+
+    ASSERT_EQ(write(toKeys[1], "1 2\n", 4), 4);
+    std::string got;
+    pollfd readable{fromKeys[0], POLLIN, 0};
+    while (got != "1\n12\n" && poll(&readable, 1, 60000) == 1) {
+        std::array<char, 64> buf{};
+        const ssize_t n = read(fromKeys[0], buf.data(), buf.size());
+        if (n <= 0) break;
+        got.append(buf.data(), static_cast<std::size_t>(n));
+    }
+    EXPECT_EQ(got, "1\n12\n") << "the first line's answer did not come while the input stayed open";
+    close(toKeys[1]);
+    close(fromKeys[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// The window program and jisuanji-shot as whole programs: locales, missing
+// fonts, error reports, the title an X server sees.
+#include <gtest/gtest.h>
+
+#include "run_command.h"
+
+namespace {
+
+const std::string kShot = shellQuoted(JISUANJI_SHOT_PATH);
+const std::string kApp = shellQuoted(JISUANJI_APP_PATH);
+
+struct Scratch {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("programs-" + std::to_string(::getpid()));
+    Scratch() { std::filesystem::create_directories(dir); }
+    ~Scratch() { std::filesystem::remove_all(dir); }
+    [[nodiscard]] std::string operator/(const std::string& name) const { return (dir / name).string(); }
+};
+
+CommandResult shot(const std::string& environment, const std::string& arguments) {
+    return runCommand("QT_QPA_PLATFORM=offscreen " + environment + " " + kShot + " " + arguments);
+}
+
+TEST(ShotProgram, ReportsErrorsAndStillWritesTheShot) {
+    Scratch scratch;
+    const CommandResult r = shot("", scratch / "after-error.png" + " 9 / / AC 2");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("jisuanji-shot: error 11: division by zero\n"), std::string::npos) << r.err;
+    EXPECT_GT(std::filesystem::file_size(scratch / "after-error.png"), 0U);
+
+    const CommandResult unknown = shot("", scratch / "x.png" + " $'\\e[2J'");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("unknown key '\\x1b[2J'"), std::string::npos) << unknown.err;
+}
+
+// The window and its error box are drawn in the window's own fonts, so the
+// user's language changes no pixel (it used to pick the box's font).
+TEST(ShotProgram, WindowAndErrorBoxLookTheSameInEveryLocale) {
+    Scratch scratch;
+    std::string firstWindow, firstBox;
+    for (const std::string locale : {"C", "C.UTF-8", "zh_TW.UTF-8", "ja_JP.UTF-8", "de_DE.UTF-8"}) {
+        const std::string environment = "LC_ALL=" + locale + " LANG=" + locale;
+        const std::string window = scratch / ("window-" + locale + ".png"), box = scratch / ("box-" + locale + ".png");
+        ASSERT_EQ(shot(environment, window + " 5 + 3 x").status, 0) << locale;
+        ASSERT_EQ(shot(environment, "--error-box " + box + " 9 / /").status, 0) << locale;
+        if (firstWindow.empty()) {
+            firstWindow = slurp(window);
+            firstBox = slurp(box);
+            continue;
+        }
+        EXPECT_TRUE(slurp(window) == firstWindow) << "the window differs under " << locale;
+        EXPECT_TRUE(slurp(box) == firstBox) << "the error box differs under " << locale;
+    }
+}
+
+TEST(ShotProgram, WarnsWhenNoChineseFontIsInstalled) {
+    Scratch scratch;
+    {
+        std::ofstream config(scratch / "fonts.conf");
+        config << "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" << scratch / "cache"
+               << "</cachedir></fontconfig>\n";
+    }
+    const CommandResult r = shot("FONTCONFIG_FILE=" + scratch / "fonts.conf", scratch / "bare.png" + " 1 +");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("install the package fonts-arphic-uming\n"), std::string::npos) << r.err;
+    EXPECT_GT(std::filesystem::file_size(scratch / "bare.png"), 0U);
+
+    EXPECT_EQ(shot("", scratch / "fonts.png" + " 1").err.find("fonts-arphic-uming"), std::string::npos);
+}
+
+// Under a locale that is not UTF-8 the old-style title property used to
+// reach X as Latin-1 mojibake, and tools searching for 計算機 failed.
+TEST(WindowProgram, TitleIsRightForXInEveryLocale) {
+    const CommandResult r = runCommand("xvfb-run -a bash -c " +
+                                       shellQuoted("LC_ALL=C QT_QPA_PLATFORM=xcb " + kApp + R"( 2>/dev/null & app=$!
+for _ in $(seq 100); do
+    id=$(xwininfo -root -tree | awk '/\("jisuanji" "jisuanji"\)/ {print $1; exit}')
+    [ -n "$id" ] && break; sleep 0.1
+done
+LC_ALL=C.UTF-8 xprop -id "$id" WM_NAME _NET_WM_NAME
+kill $app)"));
+    EXPECT_NE(r.out.find("WM_NAME(COMPOUND_TEXT) = \"計算機\""), std::string::npos) << r.out << r.err;
+    EXPECT_NE(r.out.find("_NET_WM_NAME(UTF8_STRING) = \"計算機\""), std::string::npos) << r.out << r.err;
+}
+
+}  // namespace
