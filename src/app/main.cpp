@@ -25,8 +25,12 @@ bool displayAvailable() {
 // Under a locale whose character set is not UTF-8 (LC_ALL=C, say), X would
 // be handed the window title in that set and 計算機 would arrive garbled.
 // Only the character type changes: no text here goes through the locale.
+// Called once on the main thread before the window exists; no other thread
+// of the program reads the C locale.
 void useUtf8CharacterType() {
-    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) {  // NOLINT(concurrency-mt-unsafe)
+        std::setlocale(LC_CTYPE, "C.UTF-8");                // NOLINT(concurrency-mt-unsafe)
+    }
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string>
+#include <system_error>
 
 namespace tools {
 
@@ -57,6 +57,8 @@ FdInBuf::int_type FdInBuf::underflow() {
     }
 }
 
+std::string errorText(int error) { return std::system_category().message(error); }
+
 int streamErrno(const std::ios& stream) {
     if (const auto* out = dynamic_cast<const FdOutBuf*>(stream.rdbuf())) return out->error();
     if (const auto* in = dynamic_cast<const FdInBuf*>(stream.rdbuf())) return in->error();
@@ -65,7 +67,7 @@ int streamErrno(const std::ios& stream) {
 
 std::string streamError(const std::ios& stream) {
     const int error = streamErrno(stream);
-    return error != 0 ? std::strerror(error) : "input/output error";
+    return error != 0 ? errorText(error) : "input/output error";
 }
 
 }  // namespace tools

@@ -15,6 +15,9 @@ public:
     explicit FdOutBuf(int fd);
     // Flushes and closes the descriptor; false on an error, kept in error().
     bool close();
+    // The text of an errno value.
+    [[nodiscard]] std::string errorText(int error);
+
     // The errno of the first failed write or close, or 0.
     [[nodiscard]] int error() const noexcept { return error_; }
 
@@ -47,6 +50,9 @@ private:
     int error_ = 0;
     std::array<char, 1 << 16> buffer_{};
 };
+
+// The text of an errno value.
+[[nodiscard]] std::string errorText(int error);
 
 // The errno of the first failed read or write of a stream whose buffer is
 // one of the above, or 0.

@@ -2,7 +2,6 @@
 // the display shows after each one.
 #include <unistd.h>
 
-#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -21,7 +20,7 @@ int main(int argc, char** argv) {
     // The last buffered lines, and the close itself, can fail too.
     const bool reported = status == 1;
     if (!outBuf.close() && !reported) {
-        std::cerr << "jisuanji-keys: write error: " << std::strerror(outBuf.error()) << '\n';
+        std::cerr << "jisuanji-keys: write error: " << tools::errorText(outBuf.error()) << '\n';
         status = 1;
     }
     return status;

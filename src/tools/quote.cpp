@@ -51,7 +51,7 @@ void escapeByte(std::string& out, unsigned char b) {
     case '\r': out += "\\r"; return;
     default: break;
     }
-    static constexpr char kHex[] = "0123456789abcdef";
+    static constexpr std::string_view kHex = "0123456789abcdef";
     out += "\\x";
     out += kHex[b >> 4U];
     out += kHex[b & 0xFU];
