@@ -10,6 +10,7 @@ packages=(
     qt6-base-dev qt6-wayland qt6-qpa-plugins
     fonts-arphic-uming fonts-dejavu-core fonts-dejavu-extra
     dpkg-dev xvfb xauth x11-utils time
+    libx11-dev libxdamage-dev x11-apps xfonts-base
 )
 
 missing=()
