@@ -47,7 +47,7 @@ format:
 	@scripts/format.sh
 
 shot: build
-	QT_QPA_PLATFORM=offscreen build/default/src/tools/jisuanji-shot assets/screenshot.png
+	QT_QPA_PLATFORM=offscreen build/default/src/tools/jisuanji-shot assets/screenshot.png 5 + 3 +
 
 clean:
 	rm -rf build

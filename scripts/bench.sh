@@ -25,10 +25,5 @@ done
 rm -f "$keys"
 echo
 
-startup=../shared/tools/startup-bench
-if [[ -x $startup ]]; then
-    echo "== start-up and memory beside xcalc (goal: first paint <= 0.8x xcalc, peak memory <= 32 MiB)"
-    "$startup" "$build/src/app/jisuanji"
-else
-    echo "(no $startup here: start-up figures skipped)"
-fi
+echo "== start-up beside a bare Qt window and xcalc, under a private Xvfb"
+scripts/startup-bench.sh "$build"

@@ -194,3 +194,20 @@ TEST(WindowDirection, LeftToRightWhateverTheApplicationAsks) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window after 5 + 3 +, pixel for pixel as in the README's screenshot
+// (`make shot`): start-up and font work must not change what users see.
+TEST(WindowLook, SameAsTheReadmeScreenshot) {
+    win::CalculatorWindow window;
+    for (const char* caption : {"5", "+", "3", "+"}) calc::findKey(caption)->press(window.form());
+    window.show();
+    QApplication::processEvents();
+    const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage readme = QImage(QString::fromUtf8(JISUANJI_SCREENSHOT)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(readme.isNull()) << JISUANJI_SCREENSHOT;
+    EXPECT_TRUE(shown == readme) << "the window no longer looks as in " << JISUANJI_SCREENSHOT;
+}
+
+}  // namespace

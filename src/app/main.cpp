@@ -1,10 +1,12 @@
 // The calculator window program.
+#include <fontconfig/fontconfig.h>
 #include <langinfo.h>
 
 #include <QApplication>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include "window/calculator_window.h"
 #include "window/fonts.h"
@@ -44,10 +46,16 @@ int main(int argc, char** argv) {
             stderr);
         return 1;
     }
+    // fontconfig reads its configuration and font caches (several ms) on
+    // the first font lookup. Begun here it overlaps the toolkit's own
+    // start-up; the thread touches nothing but fontconfig, and it is joined
+    // before the first font is looked up, so one core does no extra work.
+    std::thread fontconfigStart([] { FcInit(); });
     QApplication::setApplicationName(QStringLiteral("jisuanji"));
     QApplication::setDesktopFileName(QStringLiteral("jisuanji"));
     QApplication app(argc, argv);
     useUtf8CharacterType();  // after the toolkit has read the user's locale
+    fontconfigStart.join();
     if (const QString warning = win::missingFontsWarning(); !warning.isEmpty()) {
         std::fprintf(stderr, "jisuanji: %s\n", warning.toUtf8().constData());
     }
