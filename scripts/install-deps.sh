@@ -11,6 +11,7 @@ packages=(
     fonts-arphic-uming fonts-dejavu-core fonts-dejavu-extra
     dpkg-dev xvfb xauth x11-utils time
     libx11-dev libxdamage-dev x11-apps xfonts-base
+    dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -8,21 +8,12 @@
 #include <cstring>
 #include <thread>
 
+#include "app/command_line.h"
+#include "app/display_check.h"
 #include "window/calculator_window.h"
 #include "window/fonts.h"
 
 namespace {
-
-// Without a display the toolkit aborts with a terse message; say plainly
-// what to do instead.
-bool displayAvailable() {
-#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
-    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
-           qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
-#else
-    return true;
-#endif
-}
 
 // Under a locale whose character set is not UTF-8 (LC_ALL=C, say), X would
 // be handed the window title in that set and 計算機 would arrive garbled.
@@ -38,22 +29,21 @@ void useUtf8CharacterType() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!displayAvailable()) {
-        std::fputs(
-            "jisuanji: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-            "Run it from a desktop session, or without one under a virtual display:\n"
-            "    xvfb-run -a jisuanji\n",
-            stderr);
-        return 1;
-    }
+    const app::Parsed command = app::parseCommandLine(argc, argv);
+    if (!command.run) return command.exitStatus;
+    if (!app::displayNamed()) return 1;
+
     // fontconfig reads its configuration and font caches (several ms) on
     // the first font lookup. Begun here it overlaps the toolkit's own
     // start-up; the thread touches nothing but fontconfig, and it is joined
     // before the first font is looked up, so one core does no extra work.
     std::thread fontconfigStart([] { FcInit(); });
     QApplication::setApplicationName(QStringLiteral("jisuanji"));
+    QApplication::setApplicationVersion(QStringLiteral(JISUANJI_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("jisuanji"));
-    QApplication app(argc, argv);
+    app::exitCleanlyIfTheDisplayCannotBeOpened();
+    QApplication application(argc, argv);
+    app::displayOpened();
     useUtf8CharacterType();  // after the toolkit has read the user's locale
     fontconfigStart.join();
     if (const QString warning = win::missingFontsWarning(); !warning.isEmpty()) {
@@ -61,6 +51,7 @@ int main(int argc, char** argv) {
     }
 
     win::CalculatorWindow window;
+    window.setKeyboardTyping(command.run->keyboard);
     window.show();
     return QApplication::exec();
 }

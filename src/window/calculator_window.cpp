@@ -1,15 +1,21 @@
 #include "window/calculator_window.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <vector>
 
 #include "calculator/controls.h"
+#include "window/accessibility.h"
 #include "window/error_report.h"
 #include "window/fonts.h"
 #include "window/icon.h"
+#include "window/keyboard.h"
 #include "window/text.h"
 
 namespace win {
@@ -29,7 +35,13 @@ void styleDisplay(QLabel* label) {
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setLineWidth(1);
     label->setAccessibleDescription(QStringLiteral("顯示"));
+    label->setContextMenuPolicy(Qt::CustomContextMenu);
 }
+
+calc::KeyId idOf(const calc::Key* key) { return static_cast<calc::KeyId>(key - calc::kKeys.data()); }
+
+// How long a typed key shows its button pressed.
+constexpr int kTypedFlashMs = 100;
 
 }  // namespace
 
@@ -41,6 +53,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       form_(caption_, [this] { close(); }) {
+    installAccessibility();
     setWindowTitle(qs(calc::kTitle));
     // The layout is the designer's, whatever a locale or -reverse asks for;
     // mirrored, the sign key would even read "-/+". Painters take their text
@@ -52,15 +65,22 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
 
     std::vector<std::pair<int, QWidget*>> tabOrder;
     for (const calc::ControlSpec& c : calc::kControls) {
+        // Named before anything else: screen readers may look the control
+        // up as soon as it has a text.
         QWidget* widget = nullptr;
         if (c.isKey()) {
-            auto* button = new QPushButton(shownCaption(c), this);
+            auto* button = new QPushButton(this);
+            button->setObjectName(objectNameOf(c.name, c.index));
+            button->setText(shownCaption(c));
             button->setFocusPolicy(Qt::StrongFocus);
+            button->installEventFilter(this);  // typed keys come here first
             connect(button, &QPushButton::clicked, this, [this, handler = c.key->press] { press(handler); });
             tabOrder.emplace_back(c.tabIndex, button);
             widget = button;
         } else {
-            auto* label = new QLabel(qs(c.caption()), this);
+            auto* label = new QLabel(this);
+            label->setObjectName(objectNameOf(c.name, c.index));
+            label->setText(qs(c.caption()));
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             if (c.name == "Label1") {
                 display_ = label;
@@ -69,7 +89,6 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
             }
             widget = label;
         }
-        widget->setObjectName(objectNameOf(c.name, c.index));
         widget->setGeometry(pixels(c));
         widget->setFont(fontFor(c.font));
         if (!c.accessibleName.empty()) widget->setAccessibleName(qs(c.accessibleName));
@@ -78,17 +97,88 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
     std::sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
     tabOrder.front().second->setFocus();
+    buildDisplayMenu();
+}
+
+void CalculatorWindow::buildDisplayMenu() {
+    displayMenu_ = new QMenu(this);
+    // In the window's own font, like the error box, whatever the locale.
+    displayMenu_->setFont(fontFor(calc::font::Default));
+    displayMenu_->addAction(QStringLiteral("複製"), this, &CalculatorWindow::copyDisplay);
+    typingAction_ = displayMenu_->addAction(QStringLiteral("鍵盤輸入"));
+    typingAction_->setCheckable(true);
+    connect(typingAction_, &QAction::toggled, this, &CalculatorWindow::setKeyboardTyping);
+    connect(display_, &QLabel::customContextMenuRequested, this,
+            [this](const QPoint& at) { displayMenu_->popup(display_->mapToGlobal(at)); });
 }
 
 QAbstractButton* CalculatorWindow::key(std::string_view name, int index) const {
     return findChild<QAbstractButton*>(objectNameOf(name, index), Qt::FindDirectChildrenOnly);
 }
 
-void CalculatorWindow::press(calc::Handler handler) {
+QAbstractButton* CalculatorWindow::button(calc::KeyId id) const {
+    for (const calc::ControlSpec& c : calc::kControls) {
+        if (c.isKey() && idOf(c.key) == id) return key(c.name, c.index);
+    }
+    return nullptr;
+}
+
+bool CalculatorWindow::keyboardTyping() const noexcept { return typingAction_->isChecked(); }
+
+void CalculatorWindow::setKeyboardTyping(bool on) {
+    typingAction_->setChecked(on);  // no signal loop: toggled fires only on a change
+    for (const calc::ControlSpec& c : calc::kControls) {
+        if (!c.isKey()) continue;
+        const QString typed = on ? typedAs(idOf(c.key)) : QString();
+        key(c.name, c.index)->setToolTip(typed.isEmpty() ? QString() : QStringLiteral("鍵盤：") + typed);
+    }
+}
+
+void CalculatorWindow::copyDisplay() const { QGuiApplication::clipboard()->setText(display_->text()); }
+
+void CalculatorWindow::pasteDigits(const QString& text) {
+    const std::optional<QString> digits = pastedDigits(text);
+    if (!digits) return;
+    for (const QChar digit : *digits) {
+        const auto id = static_cast<calc::KeyId>(digit.unicode() - u'0');
+        if (!press(calc::key(id).press)) return;  // reported; the rest is not typed
+    }
+}
+
+bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && keyboardTyping() && typed(*static_cast<QKeyEvent*>(event))) return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
+    if (!keyboardTyping() || !typed(*event)) QWidget::keyPressEvent(event);
+}
+
+bool CalculatorWindow::typed(const QKeyEvent& event) {
+    if (event.matches(QKeySequence::Copy)) {
+        copyDisplay();
+    } else if (event.matches(QKeySequence::Paste)) {
+        pasteDigits(QGuiApplication::clipboard()->text());
+    } else if (const std::optional<calc::KeyId> id = keyTyped(event)) {
+        // The click takes the same path as the mouse's, error report
+        // included; then the button shows the press for a moment.
+        QAbstractButton* pressed = button(*id);
+        pressed->click();
+        pressed->setDown(true);
+        QTimer::singleShot(kTypedFlashMs, pressed, [pressed] { pressed->setDown(false); });
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool CalculatorWindow::press(calc::Handler handler) {
     try {
         handler(form_);
+        return true;
     } catch (const rt::RuntimeError& error) {
         showErrorReport(this, error);
+        return false;
     }
 }
 

@@ -7,11 +7,17 @@
 #include "window/label_caption.h"
 
 class QAbstractButton;
+class QAction;
 class QLabel;
+class QMenu;
 
 namespace win {
 
 // The calculator's one window, built from the control table.
+//
+// By default it handles no key events of its own: Tab moves the focus and
+// Space presses the focused key. Keyboard typing is the user's choice, for
+// one run (--keyboard, or 鍵盤輸入 in the display's menu).
 class CalculatorWindow final : public QWidget {
 public:
     explicit CalculatorWindow(QWidget* parent = nullptr);
@@ -20,13 +26,37 @@ public:
     [[nodiscard]] QLabel* display() const noexcept { return display_; }
     // A key by its control name and array index, e.g. ("Command1", 7).
     [[nodiscard]] QAbstractButton* key(std::string_view name, int index = -1) const;
+    // The button that presses a calculator key.
+    [[nodiscard]] QAbstractButton* button(calc::KeyId id) const;
+
+    // The display's context menu: 複製 and 鍵盤輸入.
+    [[nodiscard]] QMenu* displayMenu() const noexcept { return displayMenu_; }
+    [[nodiscard]] bool keyboardTyping() const noexcept;
+    void setKeyboardTyping(bool on);
+
+    // Puts the whole display text on the clipboard.
+    void copyDisplay() const;
+    // Types the digits of pasted text, when it is a plain whole number.
+    void pasteDigits(const QString& text);
+
+protected:
+    // With typing on, keys typed anywhere in the window press calculator
+    // keys before the focused button sees them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void press(calc::Handler handler);
+    // Acts on a typed key; false when it stands for nothing.
+    bool typed(const QKeyEvent& event);
+    // Runs a key's handler, reporting a run-time error; false after one.
+    bool press(calc::Handler handler);
+    void buildDisplayMenu();
 
     LabelCaption caption_;
     calc::Form1 form_;
     QLabel* display_ = nullptr;
+    QMenu* displayMenu_ = nullptr;
+    QAction* typingAction_ = nullptr;
 };
 
 // The object name a control gets: "Command17", or "Command1_7" in an array.

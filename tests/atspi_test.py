@@ -1,0 +1,72 @@
+#!/usr/bin/python3
+"""The calculator as a screen reader sees it, over AT-SPI: a frame titled
+計算機, keys with their accessible names that can be pressed, and a display
+whose text can be read and whose changes are announced.
+
+Run inside a private session bus and X server:
+    dbus-run-session -- xvfb-run -a /usr/bin/python3 tests/atspi_test.py APP
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def find_application(name):
+    for _ in range(100):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name and app.childCount > 0:
+                return app
+        time.sleep(0.1)
+    return None
+
+
+def main(app_path):
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    process = subprocess.Popen([app_path], env=env)
+    try:
+        app = find_application("jisuanji")
+        if app is None:
+            check(False, "the calculator shows up on the accessibility bus")
+            return
+        frame = app[0]
+        check(frame.getRole() == pyatspi.ROLE_FRAME, "the top level is a frame")
+        check(frame.name == "計算機", "the frame is named 計算機")
+        keys = {child.name: child for child in frame if child.getRole() == pyatspi.ROLE_PUSH_BUTTON}
+        check(len(keys) == 26 and {"退格", "平方根", "加", "關機", "0"} <= keys.keys(), "26 keys by their names")
+        displays = [child for child in frame if child.description == "顯示"]
+        check(len(displays) == 1, "one display, described as 顯示")
+        display = displays[0]
+
+        changes = []
+        pyatspi.Registry.registerEventListener(
+            lambda event: changes.append((event.type, event.any_data)), "object:text-changed")
+        for name in ("1", "2", "加"):
+            keys[name].queryAction().doAction(0)
+        loop = GLib.MainLoop()
+        GLib.timeout_add(1000, loop.quit)
+        loop.run()
+
+        text = display.queryText()
+        check(text.getText(0, -1) == "12+" and text.characterCount == 3, "the display's text reads 12+")
+        inserted = [data for kind, data in changes if kind.endswith(":insert")]
+        check(inserted == ["1", "12", "12+"], "each change of the display is announced: %s" % inserted)
+    finally:
+        process.terminate()
+        process.wait()
+
+
+main(sys.argv[1])
+print("%d passed, %d failed" % (6 - len(failures), len(failures)))
+sys.exit(1 if failures else 0)
