@@ -9,7 +9,7 @@ packages=(
     libclang-rt-dev clang-tidy
     qt6-base-dev qt6-wayland qt6-qpa-plugins
     fonts-arphic-uming fonts-dejavu-core fonts-dejavu-extra
-    dpkg-dev xvfb xauth x11-utils time
+    dpkg-dev lintian appstream desktop-file-utils xvfb xauth x11-utils time
     libx11-dev libxdamage-dev x11-apps xfonts-base
     dbus at-spi2-core python3-pyatspi
 )

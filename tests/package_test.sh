@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build tree, unpacks it into a scratch
-# root and checks what it installs and depends on.
+# Builds the Debian package from a build tree, checks it with Debian's own
+# tools (lintian, appstreamcli, desktop-file-validate), unpacks it into a
+# scratch root and checks what it installs and depends on.
 set -euo pipefail
 build=${1:?usage: package_test.sh BUILD_DIR}
 scratch=$(mktemp -d)
@@ -10,8 +11,12 @@ trap 'rm -rf "$scratch"' EXIT
 deb=$(ls "$scratch"/out/*.deb)
 echo "package: $(basename "$deb")"
 
+# No error and no warning; information tags are listed, not fatal.
+lintian -I -E --pedantic --fail-on error,warning "$deb" || { echo "lintian reports errors or warnings"; exit 1; }
+
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 qt6-qpa-plugins fonts-arphic-uming; do
+# Computed by dpkg-shlibdeps, with the versions the binaries need.
+for needed in 'libqt6widgets6 (>=' 'libqt6core6 (>= 6.4' qt6-qpa-plugins fonts-arphic-uming; do
     [[ $depends == *"$needed"* ]] || { echo "Depends lacks $needed: $depends"; exit 1; }
 done
 
@@ -19,13 +24,19 @@ root="$scratch/root"
 dpkg -x "$deb" "$root"
 for file in usr/bin/jisuanji usr/bin/jisuanji-keys \
             usr/share/applications/jisuanji.desktop \
+            usr/share/metainfo/org.jisuanji.calculator.metainfo.xml \
+            usr/share/man/man1/jisuanji.1.gz usr/share/man/man1/jisuanji-keys.1.gz \
+            usr/share/doc/jisuanji/copyright usr/share/doc/jisuanji/changelog.gz \
             usr/share/icons/hicolor/scalable/apps/jisuanji.svg \
             usr/share/icons/hicolor/32x32/apps/jisuanji.png \
             usr/share/icons/hicolor/16x16/apps/jisuanji.png; do
     [[ -e $root/$file ]] || { echo "missing: /$file"; exit 1; }
 done
+desktop-file-validate "$root/usr/share/applications/jisuanji.desktop"
+appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/org.jisuanji.calculator.metainfo.xml"
 grep -qx 'Name=計算機' "$root/usr/share/applications/jisuanji.desktop"
 grep -qx 'Exec=jisuanji' "$root/usr/share/applications/jisuanji.desktop"
 [[ -x $root/usr/bin/jisuanji ]]
 shown=$("$root/usr/bin/jisuanji-keys" 5 + 3 + | tail -1)
 [[ $shown == "8+" ]] || { echo "installed jisuanji-keys shows '$shown'"; exit 1; }
+echo "package checks passed"
