@@ -7,7 +7,8 @@ packages=(
     cmake ninja-build g++ clang make
     libgtest-dev libgmock-dev libbenchmark-dev
     libclang-rt-dev clang-tidy
-    qt6-base-dev qt6-wayland qt6-qpa-plugins
+    qt6-base-dev qt6-wayland qt6-qpa-plugins libwayland-dev pkg-config
+    weston xwayland
     fonts-arphic-uming fonts-dejavu-core fonts-dejavu-extra
     dpkg-dev lintian appstream desktop-file-utils xvfb xauth x11-utils time
     libx11-dev libxdamage-dev x11-apps xfonts-base

@@ -10,6 +10,7 @@
 
 #include "app/command_line.h"
 #include "app/display_check.h"
+#include "app/wayland_choice.h"
 #include "window/calculator_window.h"
 #include "window/fonts.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     const app::Parsed command = app::parseCommandLine(argc, argv);
     if (!command.run) return command.exitStatus;
     if (!app::displayNamed()) return 1;
+    app::preferDesktopDecorations();
 
     // fontconfig reads its configuration and font caches (several ms) on
     // the first font lookup. Begun here it overlaps the toolkit's own

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace app {
+
+// On a Wayland desktop that leaves window decorations to the application
+// (GNOME, Weston), the toolkit draws its own title bar there, with minimize
+// and maximize buttons even on a fixed-size window. Through XWayland the
+// desktop's window manager decorates the window instead, with a close box
+// only, as on X11. So, unless the user has chosen a platform, the window
+// goes through XWayland when it is there and the compositor does not
+// decorate windows itself; desktops that do (KDE, sway) keep the native
+// Wayland window and decide.
+void preferDesktopDecorations();
+
+}  // namespace app
