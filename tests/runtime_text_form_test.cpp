@@ -91,11 +91,24 @@ TEST(TextForm, AgreesWithPrintfG) {
 
 TEST(ReadNumber, DecimalFormsAndRejects) {
     const std::pair<const char*, double> good[] = {
-        {"5", 5},       {"-47", -47},    {"+3", 3},
-        {"  12  ", 12}, {"3.5", 3.5},    {".5", 0.5},
-        {"5.", 5},      {"1E-05", 1e-5}, {"2.3283064365387E+22", 2.3283064365387e22},
-        {"1e3", 1e3},   {"007", 7},      {"1E-400", 0},
+        {"5", 5},
+        {"-47", -47},
+        {"+3", 3},
+        {"  12  ", 12},
+        {"3.5", 3.5},
+        {".5", 0.5},
+        {"5.", 5},
+        {"1E-05", 1e-5},
+        {"2.3283064365387E+22", 2.3283064365387e22},
+        {"1e3", 1e3},
+        {"007", 7},
+        {"1E-400", 0},
         {"-0", 0},
+        // Subnormal values read as they are; only what rounds to zero is 0.
+        {"1E-310", 1e-310},
+        {"4.9E-324", 4.9e-324},
+        {"2E-324", 0},
+        {"1.7976931348623157E+308", 1.7976931348623157e308},
     };
     for (const auto& [text, value] : good) EXPECT_EQ(rt::readNumber(text), value) << text;
 

@@ -1,25 +1,17 @@
 #include "calculator/describe_state.h"
 
-#include <array>
-#include <charconv>
+#include "runtime/number_chars.h"
 
 namespace calc {
 namespace {
-
-template <typename Number>
-std::string shortest(Number value) {
-    std::array<char, 64> buf{};
-    const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), value);
-    return {buf.data(), result.ptr};
-}
 
 std::string valueText(const rt::Variant& v) {
     switch (v.kind()) {
     case rt::Kind::Empty: return {};
     case rt::Kind::Integer: return std::to_string(v.asInteger());
     case rt::Kind::Long: return std::to_string(v.asLong());
-    case rt::Kind::Single: return shortest(v.asSingle());
-    case rt::Kind::Double: return shortest(v.asDouble());
+    case rt::Kind::Single: return rt::shortest(v.asSingle());
+    case rt::Kind::Double: return rt::shortest(v.asDouble());
     case rt::Kind::Text: return '"' + v.asText() + '"';
     }
     return {};

@@ -2,16 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <system_error>
 
+#include "runtime/number_chars.h"
 #include "runtime/runtime_error.h"
 
 namespace rt {
 namespace {
 
-// Lays out the digits that to_chars gives in scientific form ("d.ddde+XX")
+// Lays out the digits of the scientific form ("d.ddde+XX")
 // the classic way: trailing zeros dropped, plain notation while the decimal
 // exponent lies in [-4, maxPlainExponent], "dE+XX" with two or more exponent
 // digits otherwise. Works in fixed buffers: this runs on every key.
@@ -27,7 +26,7 @@ std::string layOut(const char* first, const char* last, int maxPlainExponent) {
     std::array<char, 24> digits{};
     std::size_t count = 0;
     for (const char* p = first; p != e; ++p) {
-        if (*p != '.') digits[count++] = *p;
+        if (*p >= '0' && *p <= '9') digits[count++] = *p;  // skips the point, whatever it is
     }
     while (count > 1 && digits[count - 1] == '0') --count;
 
@@ -74,9 +73,8 @@ std::string formatFloating(Float value, int significantDigits) {
     // Negative zero, as left by truncating a small negative value, shows as 0.
     if (value == 0) return "0";
     std::array<char, 48> buf{};
-    const auto result =
-        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific, significantDigits - 1);
-    return layOut(buf.data(), result.ptr, significantDigits - 1);
+    const std::size_t length = scientific(static_cast<double>(value), significantDigits - 1, buf);
+    return layOut(buf.data(), buf.data() + length, significantDigits - 1);
 }
 
 bool isSpace(char c) { return c == ' ' || c == '\t'; }
@@ -150,12 +148,13 @@ double readNumber(std::string_view text) {
     const bool negative = text.front() == '-';
     if (text.front() == '+' || text.front() == '-') text.remove_prefix(1);
     double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
+    switch (readDecimal(text, value)) {
+    case ReadStatus::Ok: break;
+    case ReadStatus::OutOfRange:
         if (leadingExponent > 0) raise(ErrorNumber::Overflow);
         value = 0;  // too small to hold: reads as zero
-    } else if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) {
-        raise(ErrorNumber::TypeMismatch);
+        break;
+    case ReadStatus::Invalid: raise(ErrorNumber::TypeMismatch);
     }
     return negative ? -value : value;
 }

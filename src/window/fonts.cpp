@@ -4,14 +4,12 @@
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
-#include <cmath>
 
+#include "calculator/typefaces.h"
 #include "window/text.h"
 
 namespace win {
 namespace {
-
-constexpr std::string_view kSymbolFont = "Wingdings 3";
 
 // Looked up in the list of installed families rather than through
 // QFontDatabase::hasFamily, which asks fontconfig for aliases each time and
@@ -24,64 +22,54 @@ bool installed(const QString& family) {
     return families.contains(family);
 }
 
-// The first installed family of a list of look-alikes, else the first.
-QString firstInstalled(const QStringList& candidates) {
-    for (const QString& family : candidates) {
+// The look-alikes of a typeface, with or without the family itself first.
+QStringList candidates(const calc::Typeface& typeface, bool withFamily) {
+    QStringList out;
+    if (withFamily) out << qs(typeface.family);
+    for (std::string_view lookAlike : typeface.lookAlikes) out << qs(lookAlike);
+    return out;
+}
+
+// The first installed family of a list, else the first.
+QString firstInstalled(const QStringList& families) {
+    for (const QString& family : families) {
         if (installed(family)) return family;
     }
-    return candidates.front();
-}
-
-// Ming-style faces for the Traditional Chinese fonts; AR PL UMing is the
-// free one Debian ships.
-const QStringList& newMingFamilies() {
-    static const QStringList families{QStringLiteral("新細明體"), QStringLiteral("PMingLiU"),
-                                      QStringLiteral("AR PL UMing TW")};
-    return families;
-}
-const QStringList& mingFamilies() {
-    static const QStringList families{QStringLiteral("細明體"), QStringLiteral("MingLiU"),
-                                      QStringLiteral("AR PL UMing TW")};
-    return families;
-}
-
-QString familyFor(std::string_view family) {
-    if (family.empty() || family == "新細明體") return firstInstalled(newMingFamilies());
-    if (family == "細明體") return firstInstalled(mingFamilies());
-    return qs(family);
+    return families.front();
 }
 
 // Asks for the symbol font on a machine that lacks it.
-bool symbolFontMissing(std::string_view family) { return family == kSymbolFont && !installed(qs(kSymbolFont)); }
-
-// Points at 96 dots per inch, the classic screen the design was drawn on.
-int pixelSizeOf(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+bool symbolFontMissing(std::string_view family) {
+    return family == calc::kSymbolFont && !installed(qs(calc::kSymbolFont));
+}
 
 }  // namespace
 
 QFont fontFor(const calc::FontSpec& spec) {
+    const calc::Typeface& typeface = calc::typefaceOf(spec.family);
     QFont font;
-    font.setPixelSize(pixelSizeOf(spec.points));
+    font.setPixelSize(calc::pixelSize(spec.points));
     font.setBold(spec.bold);
     font.setHintingPreference(QFont::PreferNoHinting);
-    if (spec.family == "Impact" && !installed(QStringLiteral("Impact"))) {
-        // A heavy condensed sans in Impact's place.
-        font.setFamily(firstInstalled({"DejaVu Sans Condensed", "DejaVu Sans"}));
+    const bool substituted = !installed(qs(typeface.family));
+    if (substituted && typeface.heavyCondensed) {
+        font.setFamily(firstInstalled(candidates(typeface, false)));
         font.setStretch(QFont::Condensed);
         font.setBold(true);
-    } else if (symbolFontMissing(spec.family)) {
-        font.setFamily(firstInstalled({"DejaVu Sans", "Noto Sans Symbols"}));
+    } else if (substituted && typeface.family == calc::kSymbolFont) {
+        font.setFamily(firstInstalled(candidates(typeface, false)));
     } else {
-        font.setFamily(familyFor(spec.family));
+        font.setFamily(firstInstalled(candidates(typeface, true)));
     }
     return font;
 }
 
 QString missingFontsWarning() {
-    const auto anyInstalled = [](const QStringList& families) {
+    const auto anyInstalled = [](std::string_view family) {
+        const QStringList families = candidates(calc::typefaceOf(family), true);
         return std::any_of(families.begin(), families.end(), installed);
     };
-    if (anyInstalled(newMingFamilies()) || anyInstalled(mingFamilies())) return {};
+    if (anyInstalled("新細明體") || anyInstalled("細明體")) return {};
     // Any other Chinese face will do for the fallback; only asked when the
     // usual ones are missing, since it inspects every installed font.
     if (!QFontDatabase::families(QFontDatabase::TraditionalChinese).isEmpty()) return {};
@@ -91,7 +79,7 @@ QString missingFontsWarning() {
 }
 
 QString shownCaption(const calc::ControlSpec& control) {
-    if (symbolFontMissing(control.font.family)) return QStringLiteral("⌫");
+    if (symbolFontMissing(control.font.family)) return qs(calc::kBackspaceWithoutSymbolFont);
     return qs(control.caption());
 }
 
