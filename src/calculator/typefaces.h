@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 namespace calc {
@@ -36,6 +37,6 @@ constexpr const Typeface& typefaceOf(std::string_view family) {
 
 // Points at 96 dots per inch, the classic screen the design was drawn on,
 // in whole pixels.
-constexpr int pixelSize(double points) { return static_cast<int>(points * 96.0 / 72.0 + 0.5); }
+inline int pixelSize(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
 }  // namespace calc

@@ -98,6 +98,11 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
     for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
     tabOrder.front().second->setFocus();
     buildDisplayMenu();
+    pressedTimer_.setSingleShot(true);
+    connect(&pressedTimer_, &QTimer::timeout, this, [this] {
+        if (shownPressed_ != nullptr) shownPressed_->setDown(false);
+        shownPressed_ = nullptr;
+    });
 }
 
 void CalculatorWindow::buildDisplayMenu() {
@@ -164,12 +169,18 @@ bool CalculatorWindow::typed(const QKeyEvent& event) {
         // included; then the button shows the press for a moment.
         QAbstractButton* pressed = button(*id);
         pressed->click();
-        pressed->setDown(true);
-        QTimer::singleShot(kTypedFlashMs, pressed, [pressed] { pressed->setDown(false); });
+        showPressed(pressed);
     } else {
         return false;
     }
     return true;
+}
+
+void CalculatorWindow::showPressed(QAbstractButton* pressed) {
+    if (shownPressed_ != nullptr && shownPressed_ != pressed) shownPressed_->setDown(false);
+    shownPressed_ = pressed;
+    pressed->setDown(true);
+    pressedTimer_.start(kTypedFlashMs);
 }
 
 bool CalculatorWindow::press(calc::Handler handler) {

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <string_view>
 
 #include "calculator/keys.h"
 #include "window/label_caption.h"
 
-class QAbstractButton;
 class QAction;
 class QLabel;
 class QMenu;
@@ -48,6 +50,8 @@ protected:
 private:
     // Acts on a typed key; false when it stands for nothing.
     bool typed(const QKeyEvent& event);
+    // Shows a typed key's button pressed for a moment.
+    void showPressed(QAbstractButton* pressed);
     // Runs a key's handler, reporting a run-time error; false after one.
     bool press(calc::Handler handler);
     void buildDisplayMenu();
@@ -57,6 +61,8 @@ private:
     QLabel* display_ = nullptr;
     QMenu* displayMenu_ = nullptr;
     QAction* typingAction_ = nullptr;
+    QTimer pressedTimer_;
+    QPointer<QAbstractButton> shownPressed_;
 };
 
 // The object name a control gets: "Command17", or "Command1_7" in an array.
