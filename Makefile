@@ -1,7 +1,7 @@
 # The two commands a newcomer needs: `make run` and `make test`.
 # Everything else here is for working on the calculator.
 
-.PHONY: run test check deps build build-sanitize test-default test-sanitize bench fuzz package tidy format shot clean
+.PHONY: run test check deps build build-sanitize build-web test-default test-sanitize test-web web bench fuzz package tidy format shot web-shot clean
 
 deps:
 	@scripts/install-deps.sh
@@ -13,7 +13,7 @@ build: deps
 run: build
 	build/default/src/app/jisuanji
 
-test: test-default test-sanitize
+test: test-default test-sanitize test-web
 
 # The quick loop: unit and widget tests of the default build, in seconds.
 # The slow ones (clang-tidy, soak, package, fuzz) carry the label "slow".
@@ -30,7 +30,17 @@ build-sanitize: deps
 test-sanitize: build-sanitize
 	ctest --preset sanitize
 
-bench: build
+# The engine as WebAssembly and the one-file page, build/web/jisuanji.html.
+build-web: deps
+	cmake --preset web
+	cmake --build --preset web
+
+web: build-web
+
+test-web: build-web
+	ctest --preset web
+
+bench: build build-web
 	@scripts/bench.sh build/default
 
 fuzz: build-sanitize
@@ -48,6 +58,9 @@ format:
 
 shot: build
 	QT_QPA_PLATFORM=offscreen build/default/src/tools/jisuanji-shot assets/screenshot.png 5 + 3 +
+
+web-shot: build-web
+	node tests/web/screenshot.mjs build/web/jisuanji.html assets/web-screenshot.png 5 加 3 加
 
 clean:
 	rm -rf build

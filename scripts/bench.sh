@@ -27,3 +27,6 @@ echo
 
 echo "== start-up beside a bare Qt window and xcalc, under a private Xvfb"
 scripts/startup-bench.sh "$build"
+echo
+echo "== the page in headless chromium (build/web/jisuanji.html)"
+node tests/web/bench.mjs build/web/jisuanji.html

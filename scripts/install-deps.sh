@@ -13,14 +13,33 @@ packages=(
     dpkg-dev lintian appstream desktop-file-utils xvfb xauth x11-utils time
     libx11-dev libxdamage-dev x11-apps xfonts-base
     dbus at-spi2-core python3-pyatspi
+    emscripten chromium
 )
+# Node.js may come from elsewhere than Debian; only a missing one is added.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
+
+# The browser tests' puppeteer-core, exactly as the lock file pins it; it
+# drives Debian's chromium and downloads no browser of its own.
+web_tests="$(dirname "$0")/../tests/web"
+install_web_tests() {
+    local stamp="$web_tests/node_modules/.installed-from-lock"
+    if ! cmp -s "$web_tests/package-lock.json" "$stamp"; then
+        echo "install-deps: installing the browser tests' npm packages"
+        PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix "$web_tests" --no-audit --no-fund --loglevel=error
+        cp "$web_tests/package-lock.json" "$stamp"
+    fi
+}
 
 missing=()
 for p in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
     [[ $status == "install ok installed" ]] || missing+=("$p")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+if [[ ${#missing[@]} -eq 0 ]]; then
+    install_web_tests
+    exit 0
+fi
 
 sudo=()
 if [[ $(id -u) -ne 0 ]]; then
@@ -34,3 +53,4 @@ if ! "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
     "${sudo[@]}" apt-get update -qq
     "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+install_web_tests

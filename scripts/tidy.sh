@@ -4,6 +4,10 @@
 set -euo pipefail
 build=${1:-build/default}
 cd "$(dirname "$0")/.."
-# Found on disk, not through git, so a plain source tree works too.
-find src -name '*.cpp' | sort | xargs -P "$(nproc)" -n 4 clang-tidy --quiet -p "$build"
+# Found on disk, not through git, so a plain source tree works too; only
+# what this build compiles (the WebAssembly entry points are the web
+# build's).
+find src -name '*.cpp' | sort | while read -r file; do
+    if grep -qF "\"file\": \"$PWD/$file\"" "$build/compile_commands.json"; then echo "$file"; fi
+done | xargs -P "$(nproc)" -n 4 clang-tidy --quiet -p "$build"
 echo "clang-tidy: src/ is clean"

@@ -52,7 +52,7 @@ inline void PrintTo(const Form1::State& s, std::ostream* os) { *os << describeSt
 
 // A key sequence and what the display shows after each key.
 struct KeyCase {
-    const char* keys;
+    std::string keys;
     std::vector<std::string> shown;
 };
 

@@ -1,0 +1,62 @@
+// What the page asks of the engine: plain C functions over one calculator,
+// and the window's layout from the shared control table, as JSON.
+#include <emscripten/emscripten.h>
+
+#include <memory>
+#include <string>
+
+#include "calculator/controls.h"
+#include "calculator/error_text.h"
+#include "calculator/typefaces.h"
+#include "web/layout_json.h"
+
+namespace {
+
+struct Calculator {
+    calc::TextCaption display;
+    bool on = true;
+    calc::Form1 form{display, [this] { on = false; }};
+};
+
+std::unique_ptr<Calculator> calculator = std::make_unique<Calculator>();
+std::string text;  // what the last call that gives a text gave
+
+}  // namespace
+
+extern "C" {
+
+// The window's layout; the page is built from it.
+EMSCRIPTEN_KEEPALIVE const char* jisuanji_layout() {
+    text = web::layoutJson();
+    return text.c_str();
+}
+
+// A fresh calculator, as at start-up.
+EMSCRIPTEN_KEEPALIVE void jisuanji_start() { calculator = std::make_unique<Calculator>(); }
+
+// Presses a key by its place in the key table: 0, or the number of the
+// run-time error it raised, having changed nothing.
+EMSCRIPTEN_KEEPALIVE int jisuanji_press(int key) {
+    if (key < 0 || key >= static_cast<int>(calc::kKeys.size())) return -1;
+    try {
+        calc::kKeys[static_cast<std::size_t>(key)].press(calculator->form);
+    } catch (const rt::RuntimeError& error) {
+        return error.code();
+    }
+    return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* jisuanji_display() {
+    text = calculator->display.text();
+    return text.c_str();
+}
+
+// False once 關機 has been pressed.
+EMSCRIPTEN_KEEPALIVE int jisuanji_is_on() { return calculator->on ? 1 : 0; }
+
+EMSCRIPTEN_KEEPALIVE const char* jisuanji_error_text(int number) {
+    text = calc::errorReportText(static_cast<rt::ErrorNumber>(number));
+    return text.c_str();
+}
+
+}  // extern "C"

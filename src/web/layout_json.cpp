@@ -1,0 +1,101 @@
+#include "web/layout_json.h"
+
+#include <string_view>
+
+#include "calculator/controls.h"
+#include "calculator/typefaces.h"
+
+namespace web {
+namespace {
+
+// The table's texts are the program's own, but escape them as any JSON.
+void appendString(std::string& out, std::string_view text) {
+    out += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            static constexpr std::string_view kHex = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[static_cast<unsigned char>(c) >> 4U];
+            out += kHex[static_cast<unsigned char>(c) & 0xFU];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+void appendField(std::string& out, std::string_view name, std::string_view text) {
+    appendString(out, name);
+    out += ':';
+    appendString(out, text);
+    out += ',';
+}
+
+void appendField(std::string& out, std::string_view name, long number) {
+    appendString(out, name);
+    out += ':' + std::to_string(number) + ',';
+}
+
+void closeObject(std::string& out, char close) {
+    if (out.back() == ',') out.pop_back();
+    out += close;
+}
+
+}  // namespace
+
+std::string layoutJson() {
+    std::string out = "{";
+    appendField(out, "title", calc::kTitle);
+    appendField(out, "twipsPerPixel", calc::kTwipsPerPixel);
+    appendField(out, "width", calc::kClientWidth);
+    appendField(out, "height", calc::kClientHeight);
+    out += "\"displayColour\":[" + std::to_string(calc::kDisplayRed) + ',' + std::to_string(calc::kDisplayGreen) + ',' +
+           std::to_string(calc::kDisplayBlue) + "],";
+    appendField(out, "symbolFont", calc::kSymbolFont);
+    appendField(out, "backspaceWithoutSymbolFont", calc::kBackspaceWithoutSymbolFont);
+
+    out += "\"typefaces\":[";
+    for (const calc::Typeface& t : calc::kTypefaces) {
+        out += '{';
+        appendField(out, "family", t.family);
+        out += "\"lookAlikes\":[";
+        for (std::string_view lookAlike : t.lookAlikes) {
+            appendString(out, lookAlike);
+            out += ',';
+        }
+        closeObject(out, ']');
+        out += ",\"heavyCondensed\":";
+        out += t.heavyCondensed ? "true" : "false";
+        out += "},";
+    }
+    closeObject(out, ']');
+
+    out += ",\"controls\":[";
+    for (const calc::ControlSpec& c : calc::kControls) {
+        out += '{';
+        appendField(out, "name", c.name);
+        appendField(out, "index", c.index);
+        appendField(out, "caption", c.caption());
+        appendField(out, "key", c.isKey() ? static_cast<long>(c.key - calc::kKeys.data()) : -1L);
+        appendField(out, "left", c.left);
+        appendField(out, "top", c.top);
+        appendField(out, "width", c.width);
+        appendField(out, "height", c.height);
+        appendField(out, "family", c.font.family.empty() ? calc::typefaceOf(c.font.family).family : c.font.family);
+        appendField(out, "pixels", calc::pixelSize(c.font.points));
+        out += "\"bold\":";
+        out += c.font.bold ? "true," : "false,";
+        appendField(out, "tabIndex", c.tabIndex);
+        appendField(out, "accessibleName", c.accessibleName);
+        closeObject(out, '}');
+        out += ',';
+    }
+    closeObject(out, ']');
+    out += '}';
+    return out;
+}
+
+}  // namespace web

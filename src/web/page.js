@@ -1,0 +1,144 @@
+// Builds the calculator window from the engine's control table and wires
+// each key to the engine's handler; the page adds no keyboard handling of
+// its own (the browser's Tab, Space and Enter on the focused key remain).
+"use strict";
+(() => {
+  const byId = (id) => document.getElementById(id);
+
+  function fail() {
+    byId("loading").hidden = true;
+    byId("failure").hidden = false;
+  }
+
+  // Whether a font family is installed: text in it measures unlike the
+  // generic families it would otherwise fall back to.
+  function installed(family) {
+    const context = document.createElement("canvas").getContext("2d");
+    const sample = "^mmmmmmmmmmlli計算";
+    return ["monospace", "serif", "sans-serif"].some((generic) => {
+      context.font = `72px ${generic}`;
+      const fallback = context.measureText(sample).width;
+      context.font = `72px "${family}", ${generic}`;
+      return context.measureText(sample).width !== fallback;
+    });
+  }
+
+  function fontFor(layout, control) {
+    const typeface = layout.typefaces.find((t) => t.family === control.family);
+    const quoted = (families) => families.map((f) => `"${f}"`).join(", ");
+    const style = { pixels: control.pixels, bold: control.bold, condensed: false, caption: control.caption };
+    if (!typeface) return { ...style, stack: `"${control.family}", sans-serif` };
+    const substituted = !installed(typeface.family);
+    if (substituted && typeface.family === layout.symbolFont) {
+      return { ...style, stack: `${quoted(typeface.lookAlikes)}, sans-serif`, caption: layout.backspaceWithoutSymbolFont };
+    }
+    const generic = typeface.heavyCondensed ? "sans-serif" : "serif";
+    const heavy = substituted && typeface.heavyCondensed;
+    return {
+      ...style,
+      stack: `${quoted([typeface.family, ...typeface.lookAlikes])}, ${generic}`,
+      bold: style.bold || heavy,
+      condensed: heavy,
+    };
+  }
+
+  function start(engine) {
+    const text = (pointer) => engine.UTF8ToString(pointer);
+    const layout = JSON.parse(text(engine._jisuanji_layout()));
+    const px = (twips) => `${twips / layout.twipsPerPixel}px`;
+    const calculator = byId("calculator");
+    const report = byId("report");
+    const off = byId("off");
+    calculator.style.width = px(layout.width);
+    calculator.style.height = px(layout.height);
+    document.title = layout.title;
+
+    let display = null;
+    let firstKey = null;
+    const controls = [...layout.controls].sort((a, b) => (a.key < 0) - (b.key < 0) || a.tabIndex - b.tabIndex);
+    for (const control of controls) {
+      const font = fontFor(layout, control);
+      const element = document.createElement(control.key >= 0 ? "button" : "div");
+      element.id = control.index >= 0 ? `${control.name}_${control.index}` : control.name;
+      element.textContent = font.caption;
+      Object.assign(element.style, {
+        left: px(control.left), top: px(control.top), width: px(control.width), height: px(control.height),
+        fontFamily: font.stack, fontSize: `${font.pixels}px`, fontWeight: font.bold ? "bold" : "normal",
+        fontStretch: font.condensed ? "condensed" : "normal",
+      });
+      if (control.key >= 0) {
+        element.type = "button";
+        element.dataset.caption = control.caption;
+        element.setAttribute("aria-label", control.accessibleName);
+        element.addEventListener("click", () => press(control.key, element));
+        if (!firstKey) firstKey = element;
+      } else {
+        element.className = "label";
+      }
+      if (control.name === "Label1") {
+        element.classList.add("display");
+        element.setAttribute("role", "status");
+        element.setAttribute("aria-description", "顯示");
+        element.style.background = `rgb(${layout.displayColour.join(",")})`;
+        display = element;
+      }
+      calculator.append(element);
+    }
+
+    let pressedLast = null;
+    function press(key, button) {
+      const error = engine._jisuanji_press(key);
+      if (!engine._jisuanji_is_on()) {
+        turnOff();
+        return;
+      }
+      display.textContent = text(engine._jisuanji_display());
+      if (error > 0) {
+        byId("report-text").textContent = text(engine._jisuanji_error_text(error));
+        pressedLast = button;
+        report.showModal();
+      }
+    }
+    report.addEventListener("close", () => pressedLast && pressedLast.focus());
+
+    // 關機 ends the calculator; a page cannot close its tab, so it says so
+    // and offers a fresh start.
+    function turnOff() {
+      calculator.hidden = true;
+      off.hidden = false;
+      byId("restart").focus();
+    }
+    byId("restart").addEventListener("click", () => {
+      engine._jisuanji_start();
+      display.textContent = "";
+      off.hidden = true;
+      calculator.hidden = false;
+      firstKey.focus();
+    });
+
+    // A narrow screen (a phone) gets the whole window, scaled to its width.
+    const stage = byId("stage");
+    const natural = { width: layout.width / layout.twipsPerPixel + 2, height: layout.height / layout.twipsPerPixel + 2 };
+    function fit() {
+      const room = document.documentElement.clientWidth - 16;
+      const scale = Math.min(1, room / natural.width);
+      stage.style.transform = scale < 1 ? `scale(${scale})` : "";
+      stage.style.height = `${natural.height * scale}px`;
+    }
+    window.addEventListener("resize", fit);
+    fit();
+
+    byId("loading").hidden = true;
+    calculator.hidden = false;
+    firstKey.focus();
+    window.jisuanji = Object.freeze({ layout });
+    performance.mark("jisuanji-ready");
+    document.documentElement.dataset.ready = "true";
+  }
+
+  if (typeof WebAssembly !== "object" || typeof createJisuanji !== "function") {
+    fail();
+    return;
+  }
+  createJisuanji().then(start).catch(fail);
+})();

@@ -1,0 +1,37 @@
+// Debian's chromium, headless, driven by puppeteer-core: never a
+// downloaded browser. Quiet on this machine's closed network.
+import puppeteer from "puppeteer-core";
+import { pathToFileURL } from "node:url";
+
+export const pageUrl = () => pathToFileURL(process.env.JISUANJI_PAGE ?? "../../build/web/jisuanji.html").href;
+
+export function launch() {
+  return puppeteer.launch({
+    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+    headless: true,
+    args: [
+      "--no-sandbox", // the tests run as root in CI
+      "--disable-gpu",
+      "--no-first-run",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+      "--disable-quic",
+      "--font-render-hinting=none",
+    ],
+  });
+}
+
+// A fresh page on the calculator, ready to press.
+export async function openCalculator(browser, viewport = { width: 520, height: 400 }) {
+  const page = await browser.newPage();
+  const problems = [];
+  page.on("console", (message) => {
+    if (message.type() === "error" || message.type() === "warning") problems.push(message.text());
+  });
+  page.on("pageerror", (error) => problems.push(String(error)));
+  await page.setViewport(viewport);
+  await page.goto(pageUrl());
+  await page.waitForSelector("html[data-ready]");
+  return { page, problems };
+}

@@ -1,0 +1,181 @@
+// The page in Debian's headless chromium, opened from disk: the same key
+// tables as the engine's own tests, pressed by accessible name; the error
+// dialog; 關機 and a fresh start; the layout against the control table; the
+// accessibility tree; scaling on a narrow screen; a clear message when the
+// WebAssembly cannot run.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { fileURLToPath } from "node:url";
+import { launch, openCalculator, pageUrl } from "./browser.mjs";
+import { keyExamplesIn } from "./key_examples.mjs";
+
+const source = (path) => fileURLToPath(new URL(`../../${path}`, import.meta.url));
+
+let browser;
+before(async () => {
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+});
+
+// Accessible names by key caption, from the page's own buttons.
+async function namesByCaption(page) {
+  return page.$$eval("button[data-caption]", (buttons) =>
+    Object.fromEntries(buttons.map((b) => [b.dataset.caption, b.getAttribute("aria-label")])),
+  );
+}
+
+const displayText = (page) => page.$eval("[role=status]", (d) => d.textContent);
+
+// Presses a key by its accessible name; gives the display, or "error N"
+// after answering the error dialog with 確定.
+async function press(page, name) {
+  await (await page.$(`aria/${name}[role="button"]`)).click();
+  const report = await page.$("dialog[open]");
+  if (!report) return displayText(page);
+  const text = await page.$eval("#report-text", (p) => p.textContent);
+  await (await page.$('aria/確定[role="button"]')).click();
+  return `error ${text.match(/'(\d+)'/)[1]}`;
+}
+
+describe("the page", () => {
+  test("every example of the rule book and the whole-program sequences", async () => {
+    const examples = [
+      ...keyExamplesIn(source("docs/behaviour.md")),
+      ...keyExamplesIn(source("tests/whole_program_cases.md")),
+    ];
+    assert.ok(examples.length > 50);
+    const { page, problems } = await openCalculator(browser);
+    const names = await namesByCaption(page);
+    for (const example of examples) {
+      await page.reload();
+      await page.waitForSelector("html[data-ready]");
+      const shown = [];
+      for (const key of example.keys) {
+        if (!(await page.$("#calculator:not([hidden])"))) break;
+        shown.push(await press(page, names[key]));
+      }
+      // 關機 leaves the page saying the calculator is off; the display
+      // showed what it had.
+      while (shown.length < example.shown.length) shown.push(shown.at(-1));
+      assert.deepEqual(shown, example.shown, example.where);
+    }
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test("an error opens a modal dialog, and the calculator goes on unchanged", async () => {
+    const { page, problems } = await openCalculator(browser);
+    await press(page, "9");
+    await press(page, "除");
+    await (await page.$('aria/除[role="button"]')).click();
+    const dialog = await page.$eval("dialog", (d) => ({
+      open: d.open,
+      modal: d.matches(":modal"),
+      title: document.getElementById("report-title").textContent,
+      text: document.getElementById("report-text").textContent,
+      button: d.querySelector("button").textContent,
+    }));
+    assert.deepEqual(dialog, {
+      open: true,
+      modal: true,
+      title: "計算機",
+      text: "執行階段錯誤 '11':\n\n除以零",
+      button: "確定",
+    });
+    await (await page.$('aria/確定[role="button"]')).click();
+    assert.equal(await page.$eval("dialog", (d) => d.open), false);
+    assert.equal(await displayText(page), "9/");
+    assert.equal(await press(page, "全部清除"), "0");
+    assert.equal(await press(page, "2"), "2");
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test("關機 ends the calculator, and starting again is a fresh start", async () => {
+    const { page, problems } = await openCalculator(browser);
+    for (const name of ["1", "2", "加"]) await press(page, name);
+    await (await page.$('aria/關機[role="button"]')).click();
+    assert.equal(await page.$eval("#calculator", (c) => c.hidden), true);
+    assert.match(await page.$eval("#off", (s) => s.innerText), /計算機已關機/);
+    const restart = await page.$('aria/重新開始 Start again[role="button"]');
+    assert.equal(await page.evaluate(() => document.activeElement.id), "restart");
+    await restart.click();
+    assert.equal(await displayText(page), "");
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute("aria-label")), "0");
+    assert.equal(await press(page, "3"), "3");
+    assert.equal(await press(page, "加"), "3+"); // nothing pending from before
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test("every control stands where the table puts it, twips ÷ 15 at zoom 1", async () => {
+    const { page } = await openCalculator(browser);
+    const { controls, misplaced } = await page.evaluate(() => {
+      const { layout } = window.jisuanji;
+      const origin = document.getElementById("calculator").getBoundingClientRect();
+      const inner = { x: origin.x + 1, y: origin.y + 1 }; // inside its 1px border
+      const wrong = [];
+      for (const c of layout.controls) {
+        const id = c.index >= 0 ? `${c.name}_${c.index}` : c.name;
+        const box = document.getElementById(id).getBoundingClientRect();
+        const want = [c.left, c.top, c.width, c.height].map((t) => t / layout.twipsPerPixel);
+        const got = [box.x - inner.x, box.y - inner.y, box.width, box.height];
+        if (want.some((v, i) => Math.abs(v - got[i]) > 0.01)) wrong.push({ id, want, got });
+      }
+      return { controls: layout.controls.length, misplaced: wrong };
+    });
+    assert.equal(controls, 28);
+    assert.deepEqual(misplaced, []);
+    const client = await page.$eval("#calculator", (c) => [c.clientWidth, c.clientHeight]);
+    assert.deepEqual(client, [468, 327]);
+    assert.equal(await page.title(), "計算機");
+    await page.close();
+  });
+
+  test("keys are buttons with the desktop's accessible names; the display is a live status", async () => {
+    const { page } = await openCalculator(browser);
+    const tree = await page.accessibility.snapshot({ interestingOnly: true });
+    const flat = [];
+    const walk = (node) => {
+      flat.push(node);
+      (node.children ?? []).forEach(walk);
+    };
+    walk(tree);
+    const buttons = flat.filter((n) => n.role === "button").map((n) => n.name);
+    for (const name of ["退格", "平方根", "加", "減", "乘", "除", "全部清除", "正負號", "平方", "關機", "0", "9"]) {
+      assert.ok(buttons.includes(name), `no button named ${name}`);
+    }
+    assert.equal(buttons.length, 26);
+    await press(page, "1");
+    await press(page, "加");
+    const status = await page.$eval("[role=status]", (d) => d.textContent);
+    assert.equal(status, "1+");
+    assert.equal(await page.evaluate(() => document.activeElement.tagName), "BUTTON");
+    await page.close();
+  });
+
+  test("a phone's narrow screen shows the whole window, scaled to fit", async () => {
+    const { page } = await openCalculator(browser, { width: 320, height: 640, isMobile: true, hasTouch: true });
+    const box = await page.$eval("#calculator", (c) => c.getBoundingClientRect().toJSON());
+    const width = await page.evaluate(() => document.documentElement.clientWidth);
+    assert.ok(box.x >= 0 && box.x + box.width <= width + 0.5, `the window (${box.width}px) overflows ${width}px`);
+    assert.ok(Math.abs(box.width / box.height - 470 / 329) < 0.01, "the proportions changed");
+    assert.equal(await press(page, "7"), "7");
+    await page.close();
+  });
+
+  test("without WebAssembly the page says so, in Chinese and English", async () => {
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument(() => {
+      delete globalThis.WebAssembly;
+    });
+    await page.goto(pageUrl());
+    const message = await page.$eval("#failure", (p) => (p.hidden ? "" : p.innerText));
+    assert.match(message, /無法載入計算機/);
+    assert.match(message, /could not be loaded/);
+    assert.equal(await page.$eval("#calculator", (c) => c.hidden), true);
+    await page.close();
+  });
+});
