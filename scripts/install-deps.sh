@@ -5,9 +5,9 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ clang make
-    libgtest-dev libgmock-dev libbenchmark-dev
-    libclang-rt-dev clang-tidy
-    qt6-base-dev qt6-wayland qt6-qpa-plugins libwayland-dev pkg-config
+    libgtest-dev libgmock-dev googletest libbenchmark-dev
+    libclang-rt-dev clang-tidy clang-format
+    qt6-base-dev qt6-wayland qt6-qpa-plugins libwayland-dev libfontconfig-dev pkg-config
     weston xwayland
     fonts-arphic-uming fonts-dejavu-core fonts-dejavu-extra
     dpkg-dev lintian appstream desktop-file-utils xvfb xauth x11-utils time
