@@ -2,8 +2,12 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QRawFont>
 
+#include "calculator/controls.h"
 #include "whole_program_cases.h"
+#include "window/fonts.h"
 #include "window_fixture.h"
 
 namespace {
@@ -208,6 +212,36 @@ TEST(WindowLook, SameAsTheReadmeScreenshot) {
     const QImage readme = QImage(QString::fromUtf8(JISUANJI_SCREENSHOT)).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(readme.isNull()) << JISUANJI_SCREENSHOT;
     EXPECT_TRUE(shown == readme) << "the window no longer looks as in " << JISUANJI_SCREENSHOT;
+}
+
+}  // namespace
+
+namespace {
+
+// The Ming faces come from a compiled-in subset of AR PL UMing TW that holds
+// only what the window draws; the installed font stands behind it for any
+// other character, and draws it exactly as it would alone.
+TEST(WindowFonts, SubsetFirstInstalledUMingBehindIt) {
+    if (QFontDatabase::hasFamily(QStringLiteral("新細明體"))) GTEST_SKIP() << "the classic font is installed";
+    const QFont font = win::fontFor(calc::font::ming(15.75));
+    ASSERT_EQ(font.families(), (QStringList{QStringLiteral("jisuanji Ming"), QStringLiteral("AR PL UMing TW")}));
+    const QChar outside(u'測');
+    const QRawFont subset = QRawFont::fromFont(font);
+    EXPECT_EQ(subset.familyName(), QStringLiteral("jisuanji Ming"));
+    EXPECT_FALSE(subset.supportsCharacter(outside));
+    EXPECT_TRUE(subset.supportsCharacter(QChar(u'關')));
+
+    const auto render = [](const QFont& with) {
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(with);
+        painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("測"));
+        return image;
+    };
+    QFont installed = font;
+    installed.setFamilies({QStringLiteral("AR PL UMing TW")});
+    EXPECT_TRUE(render(font) == render(installed));
 }
 
 }  // namespace

@@ -8,8 +8,26 @@
 #include "calculator/typefaces.h"
 #include "window/text.h"
 
+extern const unsigned char kMingFont[];
+extern const std::size_t kMingFontSize;
+
 namespace win {
 namespace {
+
+constexpr auto kUMing = QLatin1StringView("AR PL UMing TW");
+
+// AR PL UMing TW cut down to the characters the window draws, compiled in
+// (scripts/make-font-subset.sh): no start has to open and map the 21 MB font
+// collection. The installed UMing follows it for anything it lacks.
+const QString& mingSubsetFamily() {
+    static const QString family = [] {
+        const int id = QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(kMingFont), static_cast<qsizetype>(kMingFontSize)));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        return families.isEmpty() ? QString() : families.front();
+    }();
+    return family;
+}
 
 // Looked up in the list of installed families rather than through
 // QFontDatabase::hasFamily, which asks fontconfig for aliases each time and
@@ -58,8 +76,11 @@ QFont fontFor(const calc::FontSpec& spec) {
         font.setBold(true);
     } else if (substituted && typeface.family == calc::kSymbolFont) {
         font.setFamily(firstInstalled(candidates(typeface, false)));
+    } else if (const QString family = firstInstalled(candidates(typeface, true));
+               family == kUMing && !mingSubsetFamily().isEmpty()) {
+        font.setFamilies({mingSubsetFamily(), family});
     } else {
-        font.setFamily(firstInstalled(candidates(typeface, true)));
+        font.setFamily(family);
     }
     return font;
 }
