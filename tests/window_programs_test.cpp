@@ -52,19 +52,22 @@ TEST(ShotProgram, WindowAndErrorBoxLookTheSameInEveryLocale) {
     }
 }
 
-TEST(ShotProgram, WarnsWhenNoChineseFontIsInstalled) {
+// With no Chinese font installed the window still draws its captions, from
+// its compiled-in Ming subset, exactly as usual; the user is told what else
+// is missing.
+TEST(ShotProgram, WithoutChineseFontsTheWindowLooksTheSameAndSaysWhatIsMissing) {
     Scratch scratch;
     {
         std::ofstream config(scratch / "fonts.conf");
-        config << "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" << scratch / "cache"
+        config << "<?xml version=\"1.0\"?>\n<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>"
+               << scratch / "cache"
                << "</cachedir></fontconfig>\n";
     }
-    const CommandResult r = shot("FONTCONFIG_FILE=" + scratch / "fonts.conf", scratch / "bare.png" + " 1 +");
+    const CommandResult r = shot("FONTCONFIG_FILE=" + scratch / "fonts.conf", scratch / "bare.png" + " 5 + 3 +");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("install the package fonts-arphic-uming\n"), std::string::npos) << r.err;
-    EXPECT_GT(std::filesystem::file_size(scratch / "bare.png"), 0U);
-
-    EXPECT_EQ(shot("", scratch / "fonts.png" + " 1").err.find("fonts-arphic-uming"), std::string::npos);
+    ASSERT_EQ(shot("", scratch / "usual.png" + " 5 + 3 +").err.find("fonts-arphic-uming"), std::string::npos);
+    EXPECT_TRUE(slurp(scratch / "bare.png") == slurp(scratch / "usual.png"));
 }
 
 // Under a locale that is not UTF-8 the old-style title property used to

@@ -14,7 +14,7 @@ extern const std::size_t kMingFontSize;
 namespace win {
 namespace {
 
-constexpr auto kUMing = QLatin1StringView("AR PL UMing TW");
+constexpr std::string_view kUMing = "AR PL UMing TW";
 
 // AR PL UMing TW cut down to the characters the window draws, compiled in
 // (scripts/make-font-subset.sh): no start has to open and map the 21 MB font
@@ -77,7 +77,10 @@ QFont fontFor(const calc::FontSpec& spec) {
     } else if (substituted && typeface.family == calc::kSymbolFont) {
         font.setFamily(firstInstalled(candidates(typeface, false)));
     } else if (const QString family = firstInstalled(candidates(typeface, true));
-               family == kUMing && !mingSubsetFamily().isEmpty()) {
+               (family == qs(kUMing) || !installed(family)) && typeface.lookAlikes.back() == kUMing &&
+               !mingSubsetFamily().isEmpty()) {
+        // UMing's look, from the compiled-in subset even where no Chinese
+        // font is installed at all; the installed font behind it.
         font.setFamilies({mingSubsetFamily(), family});
     } else {
         font.setFamily(family);
@@ -95,8 +98,8 @@ QString missingFontsWarning() {
     // usual ones are missing, since it inspects every installed font.
     if (!QFontDatabase::families(QFontDatabase::TraditionalChinese).isEmpty()) return {};
     return QStringLiteral(
-        "no Traditional Chinese font is installed, so the Chinese captions show as empty boxes; "
-        "install the package fonts-arphic-uming");
+        "no Traditional Chinese font is installed: the window draws its own captions, but other Chinese text "
+        "(tooltips) shows as empty boxes; install the package fonts-arphic-uming");
 }
 
 QString shownCaption(const calc::ControlSpec& control) {
