@@ -19,7 +19,7 @@ echo "== jisuanji-keys streaming keys from standard input (goal: peak memory the
 keys="$build/bench/keys-stream.txt"
 for mb in 1 100; do
     # A mixed line of keys, repeated to the size, no errors.
-    yes '1 2 3 + 4 5 x 6 ^ 7 Sin Hex AC' | head -c "${mb}000000" >"$keys"
+    { yes '1 2 3 + 4 5 x 6 ^ 7 Sin Hex AC' || true; } | head -c "${mb}000000" >"$keys"
     /usr/bin/time -f "$mb MB of keys: peak memory %M KiB, %e s" "$build/src/tools/jisuanji-keys" <"$keys" >/dev/null
 done
 rm -f "$keys"
