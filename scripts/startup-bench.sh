@@ -9,7 +9,9 @@
 set -euo pipefail
 # Inside a session bus, as on a desktop: without one, every Qt program would
 # also pay for starting a bus of its own (dbus-launch) on each start.
-if [[ -z ${DBUS_SESSION_BUS_ADDRESS:-} ]]; then exec dbus-run-session -- "$0" "$@"; fi
+if [[ -z ${DBUS_SESSION_BUS_ADDRESS:-} ]]; then
+    exec dbus-run-session -- "$0" "$@" 2> >(grep -v '^dbus-daemon\[' >&2)
+fi
 build=${1:-build/default}
 runs=${2:-21}
 cd "$(dirname "$0")/.."
