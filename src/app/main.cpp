@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     }
 
     win::CalculatorWindow window;
-    window.setKeyboardTyping(command.run->keyboard);
+    if (command.run->keyboard) window.setKeyboardTyping(true);
     window.show();
     return QApplication::exec();
 }

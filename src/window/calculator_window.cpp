@@ -97,7 +97,8 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
     std::sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
     tabOrder.front().second->setFocus();
-    buildDisplayMenu();
+    connect(display_, &QLabel::customContextMenuRequested, this,
+            [this](const QPoint& at) { displayMenu()->popup(display_->mapToGlobal(at)); });
     pressedTimer_.setSingleShot(true);
     connect(&pressedTimer_, &QTimer::timeout, this, [this] {
         if (shownPressed_ != nullptr) shownPressed_->setDown(false);
@@ -105,16 +106,17 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
     });
 }
 
-void CalculatorWindow::buildDisplayMenu() {
+QMenu* CalculatorWindow::displayMenu() {
+    if (displayMenu_ != nullptr) return displayMenu_;
     displayMenu_ = new QMenu(this);
     // In the window's own font, like the error box, whatever the locale.
     displayMenu_->setFont(fontFor(calc::font::Default));
     displayMenu_->addAction(QStringLiteral("複製"), this, &CalculatorWindow::copyDisplay);
     typingAction_ = displayMenu_->addAction(QStringLiteral("鍵盤輸入"));
     typingAction_->setCheckable(true);
+    typingAction_->setChecked(typing_);
     connect(typingAction_, &QAction::toggled, this, &CalculatorWindow::setKeyboardTyping);
-    connect(display_, &QLabel::customContextMenuRequested, this,
-            [this](const QPoint& at) { displayMenu_->popup(display_->mapToGlobal(at)); });
+    return displayMenu_;
 }
 
 QAbstractButton* CalculatorWindow::key(std::string_view name, int index) const {
@@ -128,10 +130,9 @@ QAbstractButton* CalculatorWindow::button(calc::KeyId id) const {
     return nullptr;
 }
 
-bool CalculatorWindow::keyboardTyping() const noexcept { return typingAction_->isChecked(); }
-
 void CalculatorWindow::setKeyboardTyping(bool on) {
-    typingAction_->setChecked(on);  // no signal loop: toggled fires only on a change
+    typing_ = on;
+    if (typingAction_ != nullptr) typingAction_->setChecked(on);  // no loop: toggled fires only on a change
     for (const calc::ControlSpec& c : calc::kControls) {
         if (!c.isKey()) continue;
         const QString typed = on ? typedAs(idOf(c.key)) : QString();

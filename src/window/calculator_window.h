@@ -31,9 +31,10 @@ public:
     // The button that presses a calculator key.
     [[nodiscard]] QAbstractButton* button(calc::KeyId id) const;
 
-    // The display's context menu: 複製 and 鍵盤輸入.
-    [[nodiscard]] QMenu* displayMenu() const noexcept { return displayMenu_; }
-    [[nodiscard]] bool keyboardTyping() const noexcept;
+    // The display's context menu: 複製 and 鍵盤輸入; made on first use, as
+    // most runs never open it.
+    [[nodiscard]] QMenu* displayMenu();
+    [[nodiscard]] bool keyboardTyping() const noexcept { return typing_; }
     void setKeyboardTyping(bool on);
 
     // Puts the whole display text on the clipboard.
@@ -54,13 +55,13 @@ private:
     void showPressed(QAbstractButton* pressed);
     // Runs a key's handler, reporting a run-time error; false after one.
     bool press(calc::Handler handler);
-    void buildDisplayMenu();
 
     LabelCaption caption_;
     calc::Form1 form_;
     QLabel* display_ = nullptr;
     QMenu* displayMenu_ = nullptr;
     QAction* typingAction_ = nullptr;
+    bool typing_ = false;
     QTimer pressedTimer_;
     QPointer<QAbstractButton> shownPressed_;
 };
