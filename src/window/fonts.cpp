@@ -4,12 +4,13 @@
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <span>
 
 #include "calculator/typefaces.h"
 #include "window/text.h"
 
-extern const unsigned char kMingFont[];
-extern const std::size_t kMingFontSize;
+// The bytes of assets/fonts/jisuanji-ming.ttf, compiled in.
+std::span<const unsigned char> mingFontData();
 
 namespace win {
 namespace {
@@ -21,8 +22,9 @@ constexpr std::string_view kUMing = "AR PL UMing TW";
 // collection. The installed UMing follows it for anything it lacks.
 const QString& mingSubsetFamily() {
     static const QString family = [] {
+        const std::span<const unsigned char> data = mingFontData();
         const int id = QFontDatabase::addApplicationFontFromData(
-            QByteArray::fromRawData(reinterpret_cast<const char*>(kMingFont), static_cast<qsizetype>(kMingFontSize)));
+            QByteArray::fromRawData(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size())));
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         return families.isEmpty() ? QString() : families.front();
     }();
