@@ -112,7 +112,6 @@ public:
         writeFailed_ = true;
         return false;
     }
-    [[nodiscard]] bool writeFailed() const { return writeFailed_; }
 
 private:
     std::ostream& out_;
