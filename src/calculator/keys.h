@@ -57,6 +57,8 @@ inline constexpr std::array<Key, 26> kKeys{{
 static_assert(static_cast<std::size_t>(KeyId::Oct) + 1 == kKeys.size());
 
 constexpr const Key& key(KeyId id) { return kKeys[static_cast<std::size_t>(id)]; }
+// The id of a key of kKeys: its place in the table.
+constexpr KeyId idOf(const Key& key) { return static_cast<KeyId>(&key - kKeys.data()); }
 
 // The key with this caption, or nullptr.
 constexpr const Key* findKey(std::string_view caption) {

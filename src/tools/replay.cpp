@@ -86,6 +86,10 @@ void skipByteOrderMark(std::streambuf& in) {
     }
 }
 
+void reportWriteError(std::ostream& err, const std::ostream& out) {
+    err << kProgram << ": write error: " << streamError(out) << '\n';
+}
+
 class Run {
 public:
     Run(std::ostream& out, std::ostream& err, bool withState)
@@ -108,7 +112,7 @@ public:
 
     [[nodiscard]] bool written() {
         if (out_) return true;
-        if (!writeFailed_) err_ << kProgram << ": write error: " << streamError(out_) << '\n';
+        if (!writeFailed_) reportWriteError(err_, out_);
         writeFailed_ = true;
         return false;
     }
@@ -137,7 +141,7 @@ int finish(Run& run, std::ostream& out) {
 int print(std::ostream& out, std::ostream& err, std::string_view text) {
     out << text << std::flush;
     if (out) return 0;
-    err << kProgram << ": write error: " << streamError(out) << '\n';
+    reportWriteError(err, out);
     return 1;
 }
 

@@ -79,7 +79,7 @@ std::string layoutJson() {
         appendField(out, "name", c.name);
         appendField(out, "index", c.index);
         appendField(out, "caption", c.caption());
-        appendField(out, "key", c.isKey() ? static_cast<long>(c.key - calc::kKeys.data()) : -1L);
+        appendField(out, "key", c.isKey() ? static_cast<long>(calc::idOf(*c.key)) : -1L);
         appendField(out, "left", c.left);
         appendField(out, "top", c.top);
         appendField(out, "width", c.width);

@@ -38,8 +38,6 @@ void styleDisplay(QLabel* label) {
     label->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
-calc::KeyId idOf(const calc::Key* key) { return static_cast<calc::KeyId>(key - calc::kKeys.data()); }
-
 // How long a typed key shows its button pressed.
 constexpr int kTypedFlashMs = 100;
 
@@ -125,7 +123,7 @@ QAbstractButton* CalculatorWindow::key(std::string_view name, int index) const {
 
 QAbstractButton* CalculatorWindow::button(calc::KeyId id) const {
     for (const calc::ControlSpec& c : calc::kControls) {
-        if (c.isKey() && idOf(c.key) == id) return key(c.name, c.index);
+        if (c.isKey() && calc::idOf(*c.key) == id) return key(c.name, c.index);
     }
     return nullptr;
 }
@@ -135,7 +133,7 @@ void CalculatorWindow::setKeyboardTyping(bool on) {
     if (typingAction_ != nullptr) typingAction_->setChecked(on);  // no loop: toggled fires only on a change
     for (const calc::ControlSpec& c : calc::kControls) {
         if (!c.isKey()) continue;
-        const QString typed = on ? typedAs(idOf(c.key)) : QString();
+        const QString typed = on ? typedAs(calc::idOf(*c.key)) : QString();
         key(c.name, c.index)->setToolTip(typed.isEmpty() ? QString() : QStringLiteral("鍵盤：") + typed);
     }
 }
