@@ -26,7 +26,7 @@ rm -f "$keys"
 echo
 
 echo "== start-up beside a bare Qt window and xcalc, under a private Xvfb"
-scripts/startup-bench.sh "$build"
+bench/startup/run.sh "$build"
 echo
 echo "== the page in headless chromium (build/web/jisuanji.html)"
 node tests/web/bench.mjs build/web/jisuanji.html

@@ -1,9 +1,11 @@
 #include <QAccessible>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRawFont>
+#include <QTextLayout>
 
 #include "calculator/controls.h"
 #include "whole_program_cases.h"
@@ -220,16 +222,26 @@ namespace {
 
 // The Ming faces come from a compiled-in subset of AR PL UMing TW that holds
 // only what the window draws; the installed font stands behind it for any
-// other character, and draws it exactly as it would alone.
+// other character (fontconfig is told so when it is asked), and draws it
+// exactly as it would alone.
 TEST(WindowFonts, SubsetFirstInstalledUMingBehindIt) {
     if (QFontDatabase::hasFamily(QStringLiteral("新細明體"))) GTEST_SKIP() << "the classic font is installed";
     const QFont font = win::fontFor(calc::font::ming(15.75));
-    ASSERT_EQ(font.families(), (QStringList{QStringLiteral("jisuanji Ming"), QStringLiteral("AR PL UMing TW")}));
+    ASSERT_EQ(font.families().front(), QStringLiteral("jisuanji Ming"));
     const QChar outside(u'測');
     const QRawFont subset = QRawFont::fromFont(font);
     EXPECT_EQ(subset.familyName(), QStringLiteral("jisuanji Ming"));
     EXPECT_FALSE(subset.supportsCharacter(outside));
     EXPECT_TRUE(subset.supportsCharacter(QChar(u'關')));
+
+    QTextLayout layout(QStringLiteral("關測"), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList drawnWith;
+    for (const QGlyphRun& run : layout.glyphRuns()) drawnWith << run.rawFont().familyName();
+    drawnWith.sort();  // the runs come in no set order
+    EXPECT_EQ(drawnWith, (QStringList{QStringLiteral("AR PL UMing TW"), QStringLiteral("jisuanji Ming")}));
 
     const auto render = [](const QFont& with) {
         QImage image(40, 40, QImage::Format_RGB32);

@@ -2,10 +2,12 @@
 #include <fontconfig/fontconfig.h>
 #include <langinfo.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <latch>
 #include <thread>
 
 #include "app/command_line.h"
@@ -19,8 +21,8 @@ namespace {
 // Under a locale whose character set is not UTF-8 (LC_ALL=C, say), X would
 // be handed the window title in that set and 計算機 would arrive garbled.
 // Only the character type changes: no text here goes through the locale.
-// Called once on the main thread before the window exists; no other thread
-// of the program reads the C locale.
+// Called once on the main thread before the window exists and after the
+// font thread has ended; no other thread reads the C locale then.
 void useUtf8CharacterType() {
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) {  // NOLINT(concurrency-mt-unsafe)
         std::setlocale(LC_CTYPE, "C.UTF-8");                // NOLINT(concurrency-mt-unsafe)
@@ -35,19 +37,32 @@ int main(int argc, char** argv) {
     if (!app::displayNamed()) return 1;
     app::preferDesktopDecorations();
 
-    // fontconfig reads its configuration and font caches (several ms) on
-    // the first font lookup. Begun here it overlaps the toolkit's own
-    // start-up; the thread touches nothing but fontconfig, and it is joined
-    // before the first font is looked up, so one core does no extra work.
-    std::thread fontconfigStart([] { FcInit(); });
+    // The toolkit sets the user's locale as it starts. Set here first, it is
+    // already final when the font thread reads the numbers in fontconfig's
+    // configuration through it.
+    std::setlocale(LC_ALL, "");  // NOLINT(concurrency-mt-unsafe)
+
+    // Fonts are made ready on a thread of their own, overlapping work here:
+    // fontconfig reads its configuration and caches (several ms) while the
+    // toolkit starts; then the font database is read (QFontDatabase is
+    // thread-safe) while this thread waits on the session bus for the
+    // accessibility bridge. The thread touches no widget and no font engine.
+    std::latch applicationBuilt(1);
+    std::thread fontsStart([&applicationBuilt] {
+        FcInit();
+        applicationBuilt.wait();
+        win::loadFonts();
+    });
     QApplication::setApplicationName(QStringLiteral("jisuanji"));
     QApplication::setApplicationVersion(QStringLiteral(JISUANJI_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("jisuanji"));
     app::exitCleanlyIfTheDisplayCannotBeOpened();
     QApplication application(argc, argv);
+    applicationBuilt.count_down();
     app::displayOpened();
+    QAccessible::isActive();  // sets up the bridge, which the first widget would do
+    fontsStart.join();
     useUtf8CharacterType();  // after the toolkit has read the user's locale
-    fontconfigStart.join();
     if (const QString warning = win::missingFontsWarning(); !warning.isEmpty()) {
         std::fprintf(stderr, "jisuanji: %s\n", warning.toUtf8().constData());
     }

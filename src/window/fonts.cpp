@@ -1,5 +1,7 @@
 #include "window/fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontDatabase>
 #include <QSet>
 #include <QStringList>
@@ -17,18 +19,40 @@ namespace {
 
 constexpr std::string_view kUMing = "AR PL UMing TW";
 
-// AR PL UMing TW cut down to the characters the window draws, compiled in
-// (scripts/make-font-subset.sh): no start has to open and map the 21 MB font
-// collection. The installed UMing follows it for anything it lacks.
-const QString& mingSubsetFamily() {
-    static const QString family = [] {
+// AR PL UMing TW cut down to the Latin-1 letters and the characters the
+// window draws, compiled in (scripts/make-font-subset.sh): no start has to
+// open and map the 21 MB font collection.
+struct MingSubset {
+    QString family;
+    bool umingFollows = false;  // fontconfig puts the installed UMing next
+};
+
+// For a character the subset lacks, Qt asks fontconfig what follows the
+// family; this rule makes that the installed UMing. Asked only then, which
+// spares every start a font sort for each script; naming UMing as a second
+// family in the font would make Qt sort at once. The rule touches no other
+// family.
+bool umingFollows(const QString& subsetFamily) {
+    const QByteArray rule =
+        QStringLiteral(R"(<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">)"
+                       R"(<fontconfig><alias binding="same"><family>%1</family>)"
+                       R"(<accept><family>%2</family></accept></alias></fontconfig>)")
+            .arg(subsetFamily.toHtmlEscaped(), qs(kUMing))
+            .toUtf8();
+    return FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(rule.constData()),
+                                          FcTrue) == FcTrue;
+}
+
+const MingSubset& mingSubset() {
+    static const MingSubset subset = [] {
         const std::span<const unsigned char> data = mingFontData();
         const int id = QFontDatabase::addApplicationFontFromData(
             QByteArray::fromRawData(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size())));
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        return families.isEmpty() ? QString() : families.front();
+        if (families.isEmpty()) return MingSubset{};
+        return MingSubset{families.front(), umingFollows(families.front())};
     }();
-    return family;
+    return subset;
 }
 
 // Looked up in the list of installed families rather than through
@@ -65,6 +89,11 @@ bool symbolFontMissing(std::string_view family) {
 
 }  // namespace
 
+void loadFonts() {
+    installed(QString());
+    mingSubset();
+}
+
 QFont fontFor(const calc::FontSpec& spec) {
     const calc::Typeface& typeface = calc::typefaceOf(spec.family);
     QFont font;
@@ -80,10 +109,14 @@ QFont fontFor(const calc::FontSpec& spec) {
         font.setFamily(firstInstalled(candidates(typeface, false)));
     } else if (const QString family = firstInstalled(candidates(typeface, true));
                (family == qs(kUMing) || !installed(family)) && typeface.lookAlikes.back() == kUMing &&
-               !mingSubsetFamily().isEmpty()) {
+               !mingSubset().family.isEmpty()) {
         // UMing's look, from the compiled-in subset even where no Chinese
         // font is installed at all; the installed font behind it.
-        font.setFamilies({mingSubsetFamily(), family});
+        if (mingSubset().umingFollows) {
+            font.setFamily(mingSubset().family);
+        } else {
+            font.setFamilies({mingSubset().family, family});
+        }
     } else {
         font.setFamily(family);
     }

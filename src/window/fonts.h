@@ -12,6 +12,12 @@ namespace win {
 // the text keeps its place on the keys at every screen scale.
 [[nodiscard]] QFont fontFor(const calc::FontSpec& spec);
 
+// Reads the installed font families and adds the compiled-in face (with a
+// fontconfig rule for what follows it), which every other function here
+// needs. Runs on any thread once the application object exists, while no
+// other thread looks up a font: start-up does it on a thread of its own.
+void loadFonts();
+
 // A warning for the user when no installed font can draw the Chinese
 // captions (the window still works), or an empty text.
 [[nodiscard]] QString missingFontsWarning();

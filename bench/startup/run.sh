@@ -4,8 +4,10 @@
 # private Xvfb, taken in turn so that their ratios hold on a noisy machine.
 # For each program: the time from exec to its first full paint (the last
 # drawing before the window went quiet, seen through X Damage) and its peak
-# resident memory; medians over RUNS runs.
-#   usage: scripts/startup-bench.sh [BUILD_DIR] [RUNS]
+# resident memory; medians over RUNS runs. Further programs, such as an
+# older build of the window, are measured in the same turns, for a fair
+# before and after.
+#   usage: bench/startup/run.sh [BUILD_DIR] [RUNS] [PROGRAM...]
 set -euo pipefail
 # Inside a session bus, as on a desktop: without one, every Qt program would
 # also pay for starting a bus of its own (dbus-launch) on each start.
@@ -13,11 +15,14 @@ if [[ -z ${DBUS_SESSION_BUS_ADDRESS:-} ]]; then
     exec dbus-run-session -- "$0" "$@" 2> >(grep -v '^dbus-daemon\[' >&2)
 fi
 build=${1:-build/default}
-runs=${2:-21}
-cd "$(dirname "$0")/.."
+runs=${2:-41}
+shift $(($# < 2 ? $# : 2))
+others=()
+for p in "$@"; do others+=("$(realpath "$p")"); done
+cd "$(dirname "$0")/../.."
 probe=$build/bench/startup/first_paint
-programs=("$build/src/app/jisuanji" "$build/bench/startup/bare_window" xcalc)
-labels=(jisuanji "bare Qt window" xcalc)
+programs=("$build/src/app/jisuanji" "$build/bench/startup/bare_window" xcalc "${others[@]}")
+labels=(jisuanji "bare Qt window" xcalc "${others[@]}")
 for p in "$probe" "${programs[@]}"; do
     command -v "$p" >/dev/null || { echo "startup-bench: $p is missing (make build installs and builds it)" >&2; exit 1; }
 done
@@ -47,9 +52,9 @@ for i in "${!programs[@]}"; do
     paint[$i]=$(awk '{ print $2 }' "$work/$i" | median)
     memory[$i]=$(awk '{ print $3 / 1024 }' "$work/$i" | median)
 done
-printf '%-16s %16s %18s\n' program "first paint, ms" "peak memory, MiB"
+printf '%-24s %16s %18s\n' program "first paint, ms" "peak memory, MiB"
 for i in "${!programs[@]}"; do
-    printf '%-16s %16.1f %18.1f\n' "${labels[$i]}" "${paint[$i]}" "${memory[$i]}"
+    printf '%-24s %16.1f %18.1f\n' "${labels[$i]}" "${paint[$i]}" "${memory[$i]}"
 done
 awk -v a="${paint[0]}" -v b="${paint[1]}" -v x="${paint[2]}" -v m="${memory[0]}" 'BEGIN {
     printf "first paint: %.2fx xcalc (goal <= 0.75x), %.2fx the bare Qt window (goal <= 1.15x)\n", a / x, a / b
