@@ -10,8 +10,9 @@
 #   usage: bench/startup/run.sh [BUILD_DIR] [RUNS] [PROGRAM...]
 set -euo pipefail
 # Inside a session bus, as on a desktop: without one, every Qt program would
-# also pay for starting a bus of its own (dbus-launch) on each start.
-if [[ -z ${DBUS_SESSION_BUS_ADDRESS:-} ]]; then
+# also pay for starting a bus of its own (dbus-launch, where dbus-x11 is
+# installed) on each start. SESSION_BUS=no measures that case.
+if [[ -z ${DBUS_SESSION_BUS_ADDRESS:-} && ${SESSION_BUS:-} != no ]]; then
     exec dbus-run-session -- "$0" "$@" 2> >(grep -v '^dbus-daemon\[' >&2)
 fi
 build=${1:-build/default}
