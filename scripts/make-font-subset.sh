@@ -15,15 +15,15 @@ when=${SUBSET_DATE:-$(date -u +%F)}
 index=$(fc-scan --format '%{index}|%{family}\n' "$source" | awk -F'|' '$2 == "AR PL UMing TW" {print $1}')
 [[ -n $index ]] || { echo "no AR PL UMing TW in $source" >&2; exit 1; }
 
-# Printable ASCII and the Latin-1 letters (with them fontconfig counts the
-# face as English, and Qt then shares one font engine per size between
-# Latin and Chinese text instead of making one for each), and every character in the string literals of the files
-# that hold the window's texts (captions, banner, error report, menu).
+# Printable ASCII; the Latin-1 letters, with which fontconfig counts the face
+# as English, so that Qt shares one font engine per size between Latin and
+# Chinese text; and every character in the string literals of the files that
+# hold the window's texts (captions, banner, error report, menu).
 texts=$(grep -ho '"[^"]*"' src/calculator/controls.h src/calculator/keys.h src/calculator/error_text.cpp \
     src/window/calculator_window.cpp | tr -d '"\n')
-pyftsubset "$source" --font-number="$index" --unicodes=U+0020-007E,U+00C0-00FF --text="$texts" --output-file="$out" \
-    --layout-features='*' --name-IDs='*' --name-languages='*' --notdef-outline --no-prune-unicode-ranges \
-    --drop-tables-=EBDT,EBLC,EBSC
+pyftsubset "$source" --font-number="$index" --unicodes=U+0020-007E,U+00C0-00FF --text="$texts" \
+    --output-file="$out" --layout-features='*' --name-IDs='*' --name-languages='*' --notdef-outline \
+    --no-prune-unicode-ranges --drop-tables-=EBDT,EBLC,EBSC
 
 /usr/bin/python3 - "$out" "$when" <<'PYTHON'
 import sys
@@ -32,7 +32,8 @@ from fontTools.ttLib import TTFont
 path, when = sys.argv[1], sys.argv[2]
 font = TTFont(path)
 notice = (f"Modified on {when} by the jisuanji developers with jisuanji's scripts/make-font-subset.sh: "
-          "cut down from AR PL UMing TW to the Latin-1 letters and the characters the jisuanji calculator window draws, "
+          "cut down from AR PL UMing TW to the Latin-1 letters and the characters "
+          "the jisuanji calculator window draws, "
           "and renamed jisuanji Ming. Distributed under the Arphic Public License (ARPHICPL.TXT).")
 names = font["name"]
 for record in list(names.names):
