@@ -37,7 +37,8 @@ build-web: deps
 
 web: build-web
 
-test-web: build-web
+# The WebAssembly engine is also checked against the native one.
+test-web: build build-web
 	ctest --preset web
 
 bench: build build-web

@@ -1,6 +1,7 @@
 // Cost of a key press through the headless calculator.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,6 +36,30 @@ void BM_MixedKeys(benchmark::State& state) {
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// One Sin, Cos, Tan or Log key on accumulators from small to huge, each
+// press from the same state (goal: well under 10 us a key).
+void BM_FunctionKey(benchmark::State& state) {
+    static constexpr std::array<const char*, 4> kCaptions{"Sin", "Cos", "Tan", "Log"};
+    static constexpr std::array<double, 8> kValues{30, 320, 5611, 0.5, 123456.789, 2.5e8, 1e22, 1e300};
+    const calc::Handler press = calc::findKey(kCaptions.at(static_cast<std::size_t>(state.range(0))))->press;
+    calc::TextCaption display;
+    calc::Form1 form(display);
+    std::vector<calc::Form1::State> starts;
+    for (const double value : kValues) {
+        calc::Form1::State start = form.state();
+        start.accumulator = rt::Variant::ofDouble(value);
+        starts.push_back(start);
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        form.setState(starts[next++ % starts.size()]);  // a few nanoseconds
+        press(form);
+        benchmark::DoNotOptimize(display);
+    }
+    state.SetLabel(kCaptions.at(static_cast<std::size_t>(state.range(0))));
+}
+
 }  // namespace
 
 BENCHMARK(BM_MixedKeys)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FunctionKey)->DenseRange(0, 3)->Repetitions(5)->ReportAggregatesOnly(true);

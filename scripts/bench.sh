@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 medians() { grep -E '_median|^-|^Benchmark' || true; }
 
-echo "== key presses through the headless calculator (goal: median <= 150 ns a key)"
+echo "== key presses through the headless calculator (goal: median <= 150 ns a key; a Sin, Cos, Tan or Log key well under 10 us)"
 "$build/bench/keys_bench" 2>/dev/null | medians
 echo
 echo "== text form against snprintf %.15G / %.7G, same inputs, digits checked equal (goal: >= 3x faster)"

@@ -1,0 +1,153 @@
+#include "runtime/exact_math.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
+
+#include "runtime/fixed_point.h"
+
+namespace rt::detail {
+
+namespace {
+
+Fixed one() { return Fixed::ofInteger(1); }
+
+// 2 atanh(s) = 2 (s + s^3/3 + s^5/5 + ...), for 0 <= s <= 1/3.
+Fixed twiceAtanh(const Fixed& s) {
+    const Fixed square = s * s;
+    Fixed sum;
+    Fixed power = s;
+    for (std::uint32_t k = 1; !power.isZero(); k += 2) {
+        sum += power.over(k);
+        power = power * square;
+    }
+    return sum.doubled();
+}
+
+// atan(1/n) = 1/n - 1/(3 n^3) + 1/(5 n^5) - ...
+Fixed arctangentOfInverse(std::uint32_t n) {
+    Fixed sum;
+    Fixed power = one().over(n);
+    for (std::uint32_t k = 1; !power.isZero(); k += 2) {
+        const Fixed term = power.over(k);
+        if (k % 4 == 1) {
+            sum += term;
+        } else {
+            sum -= term;
+        }
+        power = power.over(std::uint64_t{n} * n);
+    }
+    return sum;
+}
+
+const Fixed& halfPi() {
+    // Machin: pi/4 = 4 atan(1/5) - atan(1/239).
+    static const Fixed value = (arctangentOfInverse(5).times(4) - arctangentOfInverse(239)).doubled();
+    return value;
+}
+
+const Fixed& logTwo() {
+    static const Fixed value = twiceAtanh(one().over(3));  // log 2 = 2 atanh(1/3)
+    return value;
+}
+
+struct Reduced {
+    Fixed angle;            // in [0, pi/2)
+    unsigned quadrant = 0;  // the multiple of pi/2 taken off, modulo 4
+};
+
+// |x| modulo pi/2. |x| = R 2^q with R an integer of 53 bits; 2^q modulo pi/2
+// comes by doubling (at most 971 times), then R times it by its bits. The
+// error grows to about 2^(q - 1400), leaving over 300 good bits in an angle
+// as small as any double's distance from a multiple of pi/2 (above 2^-62).
+Reduced reduce(double x) {
+    int exponent = 0;
+    const double mantissa = std::frexp(std::fabs(x), &exponent);
+    const auto bits = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
+    const int q = exponent - 53;
+    const Fixed& modulus = halfPi();
+
+    Fixed unit = q < 0 ? Fixed::powerOfTwo(q) : one();
+    unsigned unitQuadrant = 0;
+    for (int i = 0; i < q; ++i) {
+        unit = unit.doubled();
+        unitQuadrant = 2 * unitQuadrant;
+        if (unit >= modulus) {
+            unit -= modulus;
+            ++unitQuadrant;
+        }
+    }
+    Reduced reduced;
+    for (int bit = 52; bit >= 0; --bit) {
+        reduced.angle = reduced.angle.doubled();
+        reduced.quadrant *= 2;
+        if (((bits >> static_cast<unsigned>(bit)) & 1U) != 0) {
+            reduced.angle += unit;
+            reduced.quadrant += unitQuadrant;
+        }
+        while (reduced.angle >= modulus) {
+            reduced.angle -= modulus;
+            ++reduced.quadrant;
+        }
+        reduced.quadrant %= 4;
+    }
+    return reduced;
+}
+
+// Sine and cosine of x by their Taylor series on the reduced angle.
+std::pair<Fixed, Fixed> sineAndCosine(double x) {
+    const Reduced reduced = reduce(x);
+    Fixed sine;
+    Fixed cosine = one();
+    Fixed term = one();
+    for (std::uint32_t n = 1; !term.isZero(); ++n) {
+        term = (term * reduced.angle).over(n);
+        Fixed& sum = n % 2 == 1 ? sine : cosine;
+        if (n % 4 < 2) {
+            sum += term;
+        } else {
+            sum -= term;
+        }
+    }
+    std::pair<Fixed, Fixed> result;
+    switch (reduced.quadrant) {
+    case 1: result = {cosine, sine.negated()}; break;
+    case 2: result = {sine.negated(), cosine.negated()}; break;
+    case 3: result = {cosine.negated(), sine}; break;
+    default: result = {sine, cosine}; break;
+    }
+    if (x < 0) result.first = result.first.negated();
+    return result;
+}
+
+// log x = e log 2 + 2 atanh((m - 1) / (m + 1)), x = m 2^e, m in [1, 2).
+Fixed naturalLog(double x) {
+    int exponent = 0;
+    const double mantissa = std::frexp(x, &exponent);
+    const auto bits = static_cast<std::int64_t>(std::ldexp(mantissa, 53));  // m 2^52, m in [1, 2)
+    const std::int64_t one = std::int64_t{1} << 52;
+    const Fixed ofMantissa = twiceAtanh(Fixed::ofInteger(bits - one).over(static_cast<std::uint64_t>(bits + one)));
+    const int e = exponent - 1;
+    const Fixed ofExponent = logTwo().times(static_cast<std::uint32_t>(std::abs(e)));
+    return e < 0 ? ofMantissa - ofExponent : ofMantissa + ofExponent;
+}
+
+}  // namespace
+
+bool exceedsMidpoint(Function function, double x, double a, double b) {
+    const Fixed midpoint = (Fixed::ofDouble(a) + Fixed::ofDouble(b)).halved();
+    if (function == Function::NaturalLog) return naturalLog(x).compare(midpoint) > 0;
+    const auto [sine, cosine] = sineAndCosine(x);
+    switch (function) {
+    case Function::Sine: return sine.compare(midpoint) > 0;
+    case Function::Cosine: return cosine.compare(midpoint) > 0;
+    default: {
+        // sine / cosine > midpoint, without dividing.
+        const int side = (sine - midpoint * cosine).compare(Fixed{});
+        return cosine.negative() ? side < 0 : side > 0;
+    }
+    }
+}
+
+}  // namespace rt::detail
