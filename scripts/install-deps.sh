@@ -11,7 +11,7 @@ packages=(
     weston xwayland
     fonts-arphic-uming fonts-dejavu-core fonts-dejavu-extra
     dpkg-dev lintian appstream desktop-file-utils xvfb xauth x11-utils time
-    libx11-dev libxdamage-dev x11-apps xfonts-base
+    libx11-dev libxcb1-dev libxdamage-dev x11-apps xfonts-base xdotool
     dbus at-spi2-core python3-pyatspi
     emscripten chromium
 )

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The window program's error box under a real X server: however a box is
+# closed (a key sent by another program, which may leave the key held down,
+# or its window destroyed from outside), the next error shows a box again;
+# and a couple of hundred boxes leave resident memory flat.
+# Run under xvfb-run, as the other whole-program tests.
+set -euo pipefail
+app=${1:?usage: error_box_test.sh JISUANJI}
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+start() {
+    QT_QPA_PLATFORM=xcb "$app" 2>/dev/null &
+    pid=$!
+    main=$(xdotool search --sync --onlyvisible --pid "$pid" --name '^計算機$' | head -1)
+}
+stop() { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
+
+# Keys by their places in the window (twips / 15 at 96 dpi): 9 and /.
+click() { xdotool mousemove --window "$main" "$1" "$2" click 1; }
+nine() { click 180 140; }
+divide() { click 244 284; }
+
+# The open box's window id, waiting up to two seconds; empty if none shows.
+box() {
+    local w
+    for _ in $(seq 100); do
+        w=$(xdotool search --onlyvisible --pid "$pid" --name '^計算機$' | grep -vx "$main" | head -1 || true)
+        [[ -n $w ]] && { echo "$w"; return; }
+        sleep 0.02
+    done
+}
+
+# Ways another program closes a box: a key sent to it; a key pressed and
+# left held down (a tool that never sent the release), whose auto-repeat
+# would reach every later box; the box's window destroyed.
+for how in "key --window BOX Return" "keydown Return" "windowclose BOX"; do
+    start
+    nine; divide; divide  # 9 / / : division by zero
+    first=$(box)
+    [[ -n $first ]] || { fail "$how: no first box"; stop; continue; }
+    # shellcheck disable=SC2086  # the words of $how are xdotool's
+    xdotool ${how//BOX/$first} 2>/dev/null || true
+    sleep 0.3
+    divide
+    second=$(box)
+    sleep 0.5
+    if [[ -z $second ]] || ! xdotool search --onlyvisible --pid "$pid" --name '^計算機$' | grep -qx "$second"; then
+        fail "after closing a box by '$how', the next error showed no box that stayed"
+    fi
+    xdotool keyup Return 2>/dev/null || true
+    stop
+done
+
+# Memory: boxes 30 to 230, each answered with Space on its OK button, may
+# together add only a little.
+start
+nine; divide
+rss() { awk '/^VmRSS/ {print $2}' "/proc/$pid/status"; }
+boxes() { xdotool search --onlyvisible --pid "$pid" --name '^計算機$' | grep -cvx "$main" || true; }
+for i in $(seq 230); do
+    [[ $i == 30 ]] && warm=$(rss)
+    divide
+    [[ -n $(box) ]] || { fail "box $i did not show"; break; }
+    xdotool key space
+    for _ in $(seq 100); do [[ $(boxes) == 0 ]] && break; sleep 0.01; done
+done
+grown=$(($(rss) - ${warm:-0}))
+echo "resident memory grew $grown KiB over 200 error boxes"
+((grown <= 100)) || fail "resident memory grew $grown KiB over 200 error boxes"
+stop
+
+echo "error_box: $((failures == 0 ? 1 : 0)) passed, $failures failed"
+exit $((failures != 0))
