@@ -70,6 +70,50 @@ TEST(ShotProgram, WithoutChineseFontsTheWindowLooksTheSameAndSaysWhatIsMissing) 
     EXPECT_TRUE(slurp(scratch / "bare.png") == slurp(scratch / "usual.png"));
 }
 
+// A display that cannot be opened is named as such; a platform plug-in that
+// cannot start is named with the toolkit's own reason and the plug-ins
+// there are, not taken for a display server that is down.
+TEST(WindowProgram, SaysWhyItCannotStart) {
+    const struct {
+        std::string commandLine, expected;
+    } cases[] = {
+        {"env -u WAYLAND_DISPLAY DISPLAY=:77 QT_QPA_PLATFORM=xcb " + kApp,
+         "jisuanji: cannot open the display (DISPLAY=':77', QT_QPA_PLATFORM='xcb'); is the display server running?\n"},
+        {"QT_QPA_PLATFORM=bogus " + kApp,
+         "jisuanji: cannot start the platform plug-in 'bogus' (QT_QPA_PLATFORM='bogus'):\n"},
+        {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:77 " + kApp + " -platform bogus",
+         "jisuanji: cannot start the platform plug-in 'bogus' (DISPLAY=':77'):\n"},
+    };
+    for (const auto& c : cases) {
+        const CommandResult r = runCommand(c.commandLine);
+        EXPECT_EQ(r.status, 1) << c.commandLine;
+        EXPECT_NE(r.err.find(c.expected), std::string::npos) << c.commandLine << "\n" << r.err;
+        const bool plugin = c.expected.find("plug-in") != std::string::npos;
+        EXPECT_EQ(r.err.find("Available platform plugins are:") != std::string::npos, plugin) << r.err;
+    }
+}
+
+// A session bus that takes connections but never answers used to keep the
+// window from ever appearing; now it appears within seconds, and the user is
+// told once why screen readers cannot follow it.
+TEST(WindowProgram, StartsDespiteASessionBusThatNeverAnswers) {
+    const CommandResult r = runCommand("xvfb-run -a bash -c " + shellQuoted(R"(bus=$(mktemp -u)
+python3 -c 'import socket, sys, time
+s = socket.socket(socket.AF_UNIX); s.bind(sys.argv[1]); s.listen(16); time.sleep(60)' "$bus" & silent=$!
+for _ in $(seq 50); do [ -S "$bus" ] && break; sleep 0.1; done
+DBUS_SESSION_BUS_ADDRESS=unix:path=$bus QT_QPA_PLATFORM=xcb )" + kApp + R"( & app=$!
+for _ in $(seq 100); do
+    xwininfo -root -tree | grep -q '("jisuanji" "jisuanji")' && { echo shown; break; }
+    sleep 0.1
+done
+kill $app $silent; rm -f "$bus")"));
+    EXPECT_EQ(r.out, "shown\n") << r.err;
+    const std::string warning = "does not answer; going on without it, so screen readers cannot follow the window\n";
+    const std::size_t at = r.err.find(warning);
+    EXPECT_NE(at, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(warning, at + 1), std::string::npos) << r.err;
+}
+
 // Under a locale that is not UTF-8 the old-style title property used to
 // reach X as Latin-1 mojibake, and tools searching for 計算機 failed.
 TEST(WindowProgram, TitleIsRightForXInEveryLocale) {

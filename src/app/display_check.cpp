@@ -14,15 +14,34 @@ namespace {
 
 QtMessageHandler toolkitHandler = nullptr;
 
+// What the toolkit said before giving up: whether it reached no display
+// server, and which platform plug-in it tried last.
+bool displayUnreachable = false;
+QString pluginTried;
+
+void notice(const QString& message) {
+    if (message.contains(QLatin1String("could not connect to display")) ||
+        message.contains(QLatin1String("Failed to create wl_display"))) {
+        displayUnreachable = true;
+    }
+    static const QLatin1String kPlugin("platform plugin \"");
+    if (const qsizetype at = message.indexOf(kPlugin); at >= 0) {
+        const qsizetype from = at + kPlugin.size();
+        pluginTried = message.mid(from, message.indexOf(QLatin1Char('"'), from) - from);
+    }
+}
+
 std::string named(const char* variable) {
     const QByteArray value = qgetenv(variable);
     return std::string(variable) + '=' + tools::quoted(value.toStdString());
 }
 
-// The toolkit reports a display it cannot open as a fatal error and then
-// aborts; this says which display it was and exits as a failure instead.
+// The toolkit reports a display it cannot open, or a platform plug-in it
+// cannot start, as a fatal error and then aborts; this says which display
+// or plug-in it was, keeping the toolkit's reason, and exits as a failure.
 void onToolkitMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type != QtFatalMsg) {
+        notice(message);
         if (toolkitHandler != nullptr) {
             toolkitHandler(type, context, message);
         } else {
@@ -34,7 +53,13 @@ void onToolkitMessage(QtMsgType type, const QMessageLogContext& context, const Q
     for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY", "QT_QPA_PLATFORM"}) {
         if (qEnvironmentVariableIsSet(variable)) where += (where.empty() ? "" : ", ") + named(variable);
     }
-    std::fprintf(stderr, "jisuanji: cannot open the display (%s); is the display server running?\n", where.c_str());
+    if (displayUnreachable) {
+        std::fprintf(stderr, "jisuanji: cannot open the display (%s); is the display server running?\n", where.c_str());
+    } else {
+        std::fprintf(stderr, "jisuanji: cannot start the platform plug-in %s (%s):\n%s\n",
+                     tools::quoted(pluginTried.toStdString()).c_str(), where.c_str(),
+                     message.trimmed().toLocal8Bit().constData());
+    }
     std::_Exit(1);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,7 @@
 
 #include "app/command_line.h"
 #include "app/display_check.h"
+#include "app/session_bus.h"
 #include "app/wayland_choice.h"
 #include "window/calculator_window.h"
 #include "window/fonts.h"
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
     const app::Parsed command = app::parseCommandLine(argc, argv);
     if (!command.run) return command.exitStatus;
     if (!app::displayNamed()) return 1;
+    app::leaveSilentSessionBus(std::chrono::seconds(3));
     app::preferDesktopDecorations();
 
     // The toolkit sets the user's locale as it starts. Set here first, it is
