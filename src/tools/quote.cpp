@@ -34,10 +34,13 @@ std::size_t decode(std::string_view s, char32_t& cp) {
     return n;
 }
 
-// C1 controls and the invisible marks that reorder what a terminal shows.
+// C1 controls, and the invisible format characters: the marks that reorder
+// what a terminal shows, and those that show nothing at all (a zero-width
+// space or a byte-order mark would make '5' look like a valid key).
 bool unsafe(char32_t cp) {
-    return (cp >= 0x80 && cp <= 0x9F) || (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069) ||
-           cp == 0x200E || cp == 0x200F || cp == 0x061C;
+    return (cp >= 0x80 && cp <= 0x9F) || cp == 0xAD || cp == 0x061C || cp == 0x180E || (cp >= 0x200B && cp <= 0x200F) ||
+           (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2060 && cp <= 0x206F) || cp == 0xFEFF ||
+           (cp >= 0xFFF9 && cp <= 0xFFFB) || (cp >= 0xE0000 && cp <= 0xE007F);
 }
 
 void escapeByte(std::string& out, unsigned char b) {
@@ -62,10 +65,11 @@ void escapeByte(std::string& out, unsigned char b) {
 std::string quoted(std::string_view text, std::size_t fullLength) {
     const bool cut = fullLength > kShownBytes || text.size() < fullLength;
     if (text.size() > kShownBytes) {
-        // Cut on a character boundary, not inside a UTF-8 sequence.
+        // Cut on a character boundary, not inside a UTF-8 sequence; a text
+        // with no boundary there is invalid anyway and shown byte by byte.
         std::size_t end = kShownBytes;
         while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) --end;
-        text = text.substr(0, end);
+        text = text.substr(0, end > 0 ? end : kShownBytes);
     }
     std::string out = "'";
     while (!text.empty()) {

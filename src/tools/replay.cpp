@@ -66,25 +66,47 @@ struct Word {
 
 bool isSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-bool readWord(std::streambuf& in, Word& word) {
-    word.kept.clear();
-    word.length = 0;
-    int c = in.sbumpc();
-    while (c != std::char_traits<char>::eof() && isSpace(c)) c = in.sbumpc();
-    for (; c != std::char_traits<char>::eof() && !isSpace(c); c = in.sbumpc()) {
-        if (word.length++ < kKeptBytes) word.kept.push_back(static_cast<char>(c));
-    }
-    return word.length > 0;
-}
+// The input's characters, after any that were read ahead and given back.
+class Input {
+public:
+    explicit Input(std::streambuf& in) : in_(in) {}
 
-// Input saved by some editors starts with a byte-order mark; it is no key.
-void skipByteOrderMark(std::streambuf& in) {
-    static constexpr std::string_view kMark = "\xEF\xBB\xBF";
-    for (const char m : kMark) {
-        if (in.sgetc() != static_cast<unsigned char>(m)) return;
-        in.sbumpc();
+    int next() {
+        if (!ahead_.empty()) {
+            const auto c = static_cast<unsigned char>(ahead_.front());
+            ahead_.erase(0, 1);
+            return c;
+        }
+        return in_.sbumpc();
     }
-}
+
+    // Input saved by some editors starts with a byte-order mark; it is no
+    // key. A start that is only like one is given back whole.
+    void skipByteOrderMark() {
+        static constexpr std::string_view kMark = "\xEF\xBB\xBF";
+        for (const char m : kMark) {
+            const int c = in_.sgetc();
+            if (c != static_cast<unsigned char>(m)) return;
+            ahead_.push_back(static_cast<char>(in_.sbumpc()));
+        }
+        ahead_.clear();
+    }
+
+    bool readWord(Word& word) {
+        word.kept.clear();
+        word.length = 0;
+        int c = next();
+        while (c != std::char_traits<char>::eof() && isSpace(c)) c = next();
+        for (; c != std::char_traits<char>::eof() && !isSpace(c); c = next()) {
+            if (word.length++ < kKeptBytes) word.kept.push_back(static_cast<char>(c));
+        }
+        return word.length > 0;
+    }
+
+private:
+    std::streambuf& in_;
+    std::string ahead_;
+};
 
 void reportWriteError(std::ostream& err, const std::ostream& out) {
     err << kProgram << ": write error: " << streamError(out) << '\n';
@@ -178,10 +200,10 @@ int replay(const std::vector<std::string>& args, std::istream& in, std::ostream&
         return finish(run, out);
     }
 
-    std::streambuf& source = *in.rdbuf();
-    skipByteOrderMark(source);
+    Input source(*in.rdbuf());
+    source.skipByteOrderMark();
     Word word;
-    while (readWord(source, word)) {
+    while (source.readWord(word)) {
         const calc::Key* key = word.length <= kKeptBytes ? keyNamed(word.kept) : nullptr;
         if (key == nullptr) {
             out.flush();
