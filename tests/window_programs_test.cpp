@@ -32,6 +32,38 @@ TEST(ShotProgram, ReportsErrorsAndStillWritesTheShot) {
     EXPECT_NE(unknown.err.find("unknown key '\\x1b[2J'"), std::string::npos) << unknown.err;
 }
 
+// A shot that cannot be written says why, in the system's words; any name
+// gets a PNG; the arguments are the tool's alone, not the toolkit's; the key
+// names are jisuanji-keys's, aliases included.
+TEST(ShotProgram, WritesPngAnywhereItMayAndSaysWhyNot) {
+    Scratch scratch;
+    const struct {
+        std::string arguments;
+        int status;
+        std::string err, written;
+    } cases[] = {
+        {"/no-such-folder/x.png 5", 1,
+         "jisuanji-shot: cannot write '/no-such-folder/x.png': No such file or directory\n", ""},
+        {"/dev/full 5", 1, "jisuanji-shot: cannot write '/dev/full': No space left on device\n", ""},
+        {scratch / "", 1, "Is a directory\n", ""},
+        {scratch / "shot.jpg" + " 5", 0, "", scratch / "shot.jpg"},
+        {scratch / "no-suffix" + " 2 sqrt", 0, "", scratch / "no-suffix"},
+        {"-platform 5 off", 0, "", "-platform"},
+    };
+    for (const auto& c : cases) {
+        const CommandResult r = runCommand("cd " + shellQuoted(scratch / "") + " && QT_QPA_PLATFORM=offscreen " +
+                                           kShot + " " + c.arguments);
+        EXPECT_EQ(r.status, c.status) << c.arguments << "\n" << r.err;
+        if (!c.err.empty()) {
+            EXPECT_NE(r.err.find(c.err), std::string::npos) << c.arguments << "\n" << r.err;
+        }
+        if (!c.written.empty()) {
+            const std::string path = c.written.front() == '/' ? c.written : scratch / c.written;
+            EXPECT_EQ(slurp(path).substr(0, 4), "\x89PNG") << c.arguments;
+        }
+    }
+}
+
 // The window and its error box are drawn in the window's own fonts, so the
 // user's language changes no pixel (it used to pick the box's font).
 TEST(ShotProgram, WindowAndErrorBoxLookTheSameInEveryLocale) {

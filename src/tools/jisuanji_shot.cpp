@@ -1,8 +1,10 @@
-// jisuanji-shot [--error-box] OUT.png [KEY...]: renders the calculator
-// window to a PNG after pressing the given keys, or with --error-box the
-// report of the last run-time error they raised. Works headless
-// (QT_QPA_PLATFORM=offscreen).
+// jisuanji-shot [--error-box] OUT [KEY...]: renders the calculator window
+// to a PNG file after pressing the given keys (named as jisuanji-keys names
+// them), or with --error-box the report of the last run-time error they
+// raised. Works headless (QT_QPA_PLATFORM=offscreen).
 #include <QApplication>
+#include <QFile>
+#include <QImageWriter>
 #include <QMessageBox>
 #include <QPixmap>
 #include <cstdio>
@@ -11,6 +13,7 @@
 
 #include "runtime/runtime_error.h"
 #include "tools/quote.h"
+#include "tools/replay.h"
 #include "window/calculator_window.h"
 #include "window/error_report.h"
 #include "window/fonts.h"
@@ -20,20 +23,24 @@ int main(int argc, char** argv) {
     const bool errorBox = argc > 1 && std::strcmp(argv[1], "--error-box") == 0;
     if (errorBox) ++first;
     if (argc <= first) {
-        std::fputs("usage: jisuanji-shot [--error-box] OUT.png [KEY...]\n", stderr);
+        std::fputs("usage: jisuanji-shot [--error-box] OUT [KEY...]\nwrites a PNG image to OUT, whatever its name\n",
+                   stderr);
         return 2;
     }
     const char* out = argv[first];
     std::vector<const calc::Key*> keys;
     for (int i = first + 1; i < argc; ++i) {
-        const calc::Key* key = calc::findKey(argv[i]);
+        const calc::Key* key = tools::keyNamed(argv[i]);
         if (key == nullptr) {
             std::fprintf(stderr, "jisuanji-shot: unknown key %s\n", tools::quoted(argv[i]).c_str());
             return 2;
         }
         keys.push_back(key);
     }
-    QApplication app(argc, argv);
+    // The toolkit sees none of our arguments: an output named -platform is
+    // a file like any other.
+    int toolkitArgc = 1;
+    QApplication app(toolkitArgc, argv);
     if (const QString warning = win::missingFontsWarning(); !warning.isEmpty()) {
         std::fprintf(stderr, "jisuanji-shot: %s\n", warning.toUtf8().constData());
     }
@@ -63,8 +70,19 @@ int main(int argc, char** argv) {
     } else {
         shot = window.grab();
     }
-    if (!shot.save(QString::fromLocal8Bit(out))) {
-        std::fprintf(stderr, "jisuanji-shot: cannot write %s\n", tools::quoted(out).c_str());
+    // PNG whatever the name ends in; a failure says why.
+    QFile file(QString::fromLocal8Bit(out));
+    QImageWriter writer(&file, "png");
+    QString why;
+    if (!file.open(QIODevice::WriteOnly)) {
+        why = file.errorString();
+    } else if (!writer.write(shot.toImage()) || !file.flush()) {
+        // The system's reason (a full disk, say) where there is one.
+        why = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
+    }
+    if (!why.isEmpty()) {
+        std::fprintf(stderr, "jisuanji-shot: cannot write %s: %s\n", tools::quoted(out).c_str(),
+                     why.toLocal8Bit().constData());
         return 1;
     }
     return 0;

@@ -47,12 +47,16 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kAliases{
     {"off", "關機"},
 }};
 
+}  // namespace
+
 const calc::Key* keyNamed(std::string_view name) {
     for (const auto& [alias, caption] : kAliases) {
         if (name == alias) return calc::findKey(caption);
     }
     return calc::findKey(name);
 }
+
+namespace {
 
 // Longer than any key name: enough to echo a piece of an unknown one.
 constexpr std::size_t kKeptBytes = 64;

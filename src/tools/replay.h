@@ -2,9 +2,16 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "calculator/keys.h"
+
 namespace tools {
+
+// The key with this caption, or with one of the tools' aliases for captions
+// awkward to type in a shell (sqrt for √, off for 關機); nullptr if none.
+[[nodiscard]] const calc::Key* keyNamed(std::string_view name);
 
 // Runs jisuanji-keys: presses the keys named in args on a freshly loaded
 // calculator and prints the display after each. With no keys in args, the
