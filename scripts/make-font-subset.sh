@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Cuts assets/fonts/jisuanji-ming.ttf out of Debian's AR PL UMing TW
-# (package fonts-arphic-uming): only the characters the window draws in its
-# Ming faces, under a family name of its own, with the Arphic Public
-# License's notice of the change inside the font. The window compiles it in
-# and falls back to the installed UMing for anything it lacks.
+# Cuts the window's compiled-in faces out of Debian's fonts, each under a
+# family name of its own with the notice of the change inside the font:
+# - assets/fonts/jisuanji-ming.ttf from AR PL UMing TW (fonts-arphic-uming):
+#   the characters the window draws in its Ming faces, Arphic Public License
+#   (ARPHICPL.TXT); the window falls back to the installed UMing for
+#   anything it lacks;
+# - assets/fonts/jisuanji-symbols.ttf from DejaVu Sans Bold, as the key is
+#   bold (fonts-dejavu-core): the backspace key's erase sign, drawn where the
+#   symbol font and its look-alikes are missing; Bitstream Vera licence
+#   (DEJAVU-LICENSE.TXT).
 # Needs fonttools (Debian's fonttools and python3-fonttools). Run it after
 # changing any text the window shows, and commit the result.
 set -euo pipefail
@@ -25,24 +30,26 @@ pyftsubset "$source" --font-number="$index" --unicodes=U+0020-007E,U+00C0-00FF -
     --output-file="$out" --layout-features='*' --name-IDs='*' --name-languages='*' --notdef-outline \
     --no-prune-unicode-ranges --drop-tables-=EBDT,EBLC,EBSC
 
-/usr/bin/python3 - "$out" "$when" <<'PYTHON'
+# Renames a cut-down font and records the change in it:
+#   rename FILE FAMILY WHAT-WAS-KEPT LICENCE
+rename() {
+    /usr/bin/python3 - "$1" "$2" "$3" "$4" "$when" <<'PYTHON'
 import sys
 from fontTools.ttLib import TTFont
 
-path, when = sys.argv[1], sys.argv[2]
+path, family, kept, licence, when = sys.argv[1:]
 font = TTFont(path)
+original = font["name"].getDebugName(1)
 notice = (f"Modified on {when} by the jisuanji developers with jisuanji's scripts/make-font-subset.sh: "
-          "cut down from AR PL UMing TW to the Latin-1 letters and the characters "
-          "the jisuanji calculator window draws, "
-          "and renamed jisuanji Ming. Distributed under the Arphic Public License (ARPHICPL.TXT).")
+          f"cut down from {original} to {kept}, and renamed {family}. Distributed under {licence}.")
 names = font["name"]
 for record in list(names.names):
     if record.nameID in (1, 4, 16):
-        names.setName("jisuanji Ming", record.nameID, record.platformID, record.platEncID, record.langID)
+        names.setName(family, record.nameID, record.platformID, record.platEncID, record.langID)
     elif record.nameID == 6:
-        names.setName("jisuanji-Ming", record.nameID, record.platformID, record.platEncID, record.langID)
+        names.setName(family.replace(" ", "-"), record.nameID, record.platformID, record.platEncID, record.langID)
     elif record.nameID == 3:
-        names.setName(f"jisuanji Ming subset {when}", record.nameID, record.platformID, record.platEncID,
+        names.setName(f"{family} subset {when}", record.nameID, record.platformID, record.platEncID,
                       record.langID)
     elif record.nameID == 0:
         names.setName(f"{record.toUnicode()} {notice}", record.nameID, record.platformID, record.platEncID,
@@ -50,7 +57,24 @@ for record in list(names.names):
 names.setName(notice, 10, 3, 1, 0x409)
 font.save(path)
 PYTHON
+}
+rename "$out" "jisuanji Ming" "the Latin-1 letters and the characters the jisuanji calculator window draws" \
+    "the Arphic Public License (ARPHICPL.TXT)"
 # The licence's own text, as the font's Debian package gives it.
 sed -n '/^ARPHIC PUBLIC LICENSE$/,/ADVISED OF THE POSSIBILITY OF SUCH DAMAGES/p' \
     /usr/share/doc/fonts-arphic-uming/copyright >assets/fonts/ARPHICPL.TXT
 echo "wrote $out ($(stat -c %s "$out") bytes) from face $index of $source"
+
+# The erase sign, from the file that says what the backspace key shows.
+symbols=assets/fonts/jisuanji-symbols.ttf
+erase=$(sed -n 's/.*kBackspaceWithoutSymbolFont = "\(.*\)";/\1/p' src/calculator/typefaces.h)
+# Unhinted, as the window draws every face.
+pyftsubset /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf --text="$erase" --output-file="$symbols" \
+    --layout-features='' --notdef-outline --no-hinting --drop-tables+=MATH
+rename "$symbols" "jisuanji Symbols" "the erase sign $erase" "the Bitstream Vera licence (DEJAVU-LICENSE.TXT)"
+sed -n '/^License: bitstream-vera$/,/^ org\.$/{s/^License: .*//;s/^ \.$//;s/^ //;p}' \
+    /usr/share/doc/fonts-dejavu-core/copyright | sed '1d' >assets/fonts/DEJAVU-LICENSE.TXT
+sed -n '/^Copyright: Copyright (c) 2003 by Bitstream/,/DejaVu changes/{s/^Copyright: //;s/^ //;p}' \
+    /usr/share/doc/fonts-dejavu-core/copyright | cat - <(echo) assets/fonts/DEJAVU-LICENSE.TXT >"$symbols.licence"
+mv "$symbols.licence" assets/fonts/DEJAVU-LICENSE.TXT
+echo "wrote $symbols ($(stat -c %s "$symbols") bytes) from DejaVu Sans Bold"

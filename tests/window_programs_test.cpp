@@ -2,6 +2,9 @@
 // fonts, error reports, the title an X server sees.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QRect>
+
 #include "run_command.h"
 
 namespace {
@@ -144,6 +147,29 @@ kill $app $silent; rm -f "$bus")"));
     const std::size_t at = r.err.find(warning);
     EXPECT_NE(at, std::string::npos) << r.err;
     EXPECT_EQ(r.err.find(warning, at + 1), std::string::npos) << r.err;
+}
+
+// With no font installed at all, every caption is still drawn: the erase
+// sign of the backspace key comes from the compiled-in DejaVu cut, the same
+// pixels as from the installed DejaVu Sans Bold; the warning names both
+// missing packages.
+TEST(ShotProgram, WithNoFontsAtAllEveryCaptionIsDrawn) {
+    Scratch scratch;
+    const auto config = [&](const std::string& name, const std::string& dirs) {
+        std::ofstream(scratch / name) << "<?xml version=\"1.0\"?>\n<fontconfig>" << dirs << "<cachedir>"
+                                      << scratch / (name + "-cache") << "</cachedir></fontconfig>\n";
+        return "FONTCONFIG_FILE=" + scratch / name;
+    };
+    const CommandResult none = shot(config("none.conf", ""), scratch / "none.png");
+    EXPECT_EQ(none.status, 0) << none.err;
+    EXPECT_NE(none.err.find("install the packages fonts-arphic-uming fonts-dejavu-core\n"), std::string::npos)
+        << none.err;
+    ASSERT_EQ(shot(config("dejavu.conf", "<dir>/usr/share/fonts/truetype/dejavu</dir>"), scratch / "dejavu.png").status,
+              0);
+    const QRect backspace(4200 / 15, 1800 / 15, 1215 / 15, 615 / 15);
+    const QImage drawn = QImage(QString::fromStdString(scratch / "none.png")).copy(backspace);
+    EXPECT_FALSE(drawn.isNull());
+    EXPECT_TRUE(drawn == QImage(QString::fromStdString(scratch / "dejavu.png")).copy(backspace));
 }
 
 // Under a locale that is not UTF-8 the old-style title property used to

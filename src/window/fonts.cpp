@@ -11,8 +11,10 @@
 #include "calculator/typefaces.h"
 #include "window/text.h"
 
-// The bytes of assets/fonts/jisuanji-ming.ttf, compiled in.
+// The bytes of assets/fonts/jisuanji-ming.ttf and jisuanji-symbols.ttf,
+// compiled in.
 std::span<const unsigned char> mingFontData();
+std::span<const unsigned char> symbolsFontData();
 
 namespace win {
 namespace {
@@ -43,16 +45,27 @@ bool umingFollows(const QString& subsetFamily) {
                                           FcTrue) == FcTrue;
 }
 
+// Adds a compiled-in face; its family, or an empty text if it would not load.
+QString addFace(std::span<const unsigned char> data) {
+    const int id = QFontDatabase::addApplicationFontFromData(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size())));
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return families.isEmpty() ? QString() : families.front();
+}
+
 const MingSubset& mingSubset() {
     static const MingSubset subset = [] {
-        const std::span<const unsigned char> data = mingFontData();
-        const int id = QFontDatabase::addApplicationFontFromData(
-            QByteArray::fromRawData(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size())));
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (families.isEmpty()) return MingSubset{};
-        return MingSubset{families.front(), umingFollows(families.front())};
+        const QString family = addFace(mingFontData());
+        return family.isEmpty() ? MingSubset{} : MingSubset{family, umingFollows(family)};
     }();
     return subset;
+}
+
+// DejaVu Sans's erase sign, for the backspace key where neither the symbol
+// font nor a look-alike is installed.
+const QString& symbolsSubset() {
+    static const QString family = addFace(symbolsFontData());
+    return family;
 }
 
 // Looked up in the list of installed families rather than through
@@ -74,12 +87,18 @@ QStringList candidates(const calc::Typeface& typeface, bool withFamily) {
     return out;
 }
 
-// The first installed family of a list, else the first.
-QString firstInstalled(const QStringList& families) {
+// The first installed family of a list, else the fallback (by default the
+// list's first, which fontconfig then stands in for).
+QString firstInstalled(const QStringList& families, const QString& fallback = {}) {
     for (const QString& family : families) {
         if (installed(family)) return family;
     }
-    return families.front();
+    return fallback.isEmpty() ? families.front() : fallback;
+}
+
+bool anyInstalled(std::string_view typeface) {
+    const QStringList families = candidates(calc::typefaceOf(typeface), true);
+    return std::any_of(families.begin(), families.end(), installed);
 }
 
 // Asks for the symbol font on a machine that lacks it.
@@ -92,6 +111,7 @@ bool symbolFontMissing(std::string_view family) {
 void loadFonts() {
     installed(QString());
     mingSubset();
+    symbolsSubset();
 }
 
 QFont fontFor(const calc::FontSpec& spec) {
@@ -106,7 +126,7 @@ QFont fontFor(const calc::FontSpec& spec) {
         font.setStretch(QFont::Condensed);
         font.setBold(true);
     } else if (substituted && typeface.family == calc::kSymbolFont) {
-        font.setFamily(firstInstalled(candidates(typeface, false)));
+        font.setFamily(firstInstalled(candidates(typeface, false), symbolsSubset()));
     } else if (const QString family = firstInstalled(candidates(typeface, true));
                (family == qs(kUMing) || !installed(family)) && typeface.lookAlikes.back() == kUMing &&
                !mingSubset().family.isEmpty()) {
@@ -124,17 +144,26 @@ QFont fontFor(const calc::FontSpec& spec) {
 }
 
 QString missingFontsWarning() {
-    const auto anyInstalled = [](std::string_view family) {
-        const QStringList families = candidates(calc::typefaceOf(family), true);
-        return std::any_of(families.begin(), families.end(), installed);
-    };
-    if (anyInstalled("新細明體") || anyInstalled("細明體")) return {};
     // Any other Chinese face will do for the fallback; only asked when the
     // usual ones are missing, since it inspects every installed font.
-    if (!QFontDatabase::families(QFontDatabase::TraditionalChinese).isEmpty()) return {};
+    const bool chinese = anyInstalled("新細明體") || anyInstalled("細明體") ||
+                         !QFontDatabase::families(QFontDatabase::TraditionalChinese).isEmpty();
+    const bool displayFace = anyInstalled("Impact");
+    if (chinese && displayFace) return {};
+    if (displayFace) {
+        return QStringLiteral(
+            "no Traditional Chinese font is installed: the window draws its own captions, but other Chinese text "
+            "(tooltips) shows as empty boxes; install the package fonts-arphic-uming");
+    }
+    if (chinese) {
+        return QStringLiteral(
+            "neither Impact nor DejaVu Sans is installed: the display and AC are drawn in a stand-in face; "
+            "install the package fonts-dejavu-core");
+    }
     return QStringLiteral(
-        "no Traditional Chinese font is installed: the window draws its own captions, but other Chinese text "
-        "(tooltips) shows as empty boxes; install the package fonts-arphic-uming");
+        "no Traditional Chinese font and neither Impact nor DejaVu Sans is installed: the window draws its own "
+        "captions, but the display and AC in a stand-in face, and other Chinese text (tooltips) shows as empty "
+        "boxes; install the packages fonts-arphic-uming fonts-dejavu-core");
 }
 
 QString shownCaption(const calc::ControlSpec& control) {
