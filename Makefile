@@ -1,17 +1,23 @@
 # The two commands a newcomer needs: `make run` and `make test`.
-# Everything else here is for working on the calculator.
+# Everything else here is for working on the calculator. Each target
+# installs only what it needs (scripts/install-deps.sh names the tiers).
 
-.PHONY: run test check deps build build-sanitize build-web test-default test-sanitize test-web web bench fuzz package tidy format shot web-shot clean
+.PHONY: run test check build build-app build-sanitize build-web test-default test-sanitize test-web web bench fuzz package tidy format shot web-shot clean
 
-deps:
-	@scripts/install-deps.sh
+# The window alone: the compiler, CMake, Qt and the fonts.
+build-app:
+	@scripts/install-deps.sh run
+	cmake --preset default -DJISUANJI_TESTS=OFF -DJISUANJI_BENCH=OFF
+	cmake --build --preset default --target jisuanji
 
-build: deps
-	cmake --preset default
-	cmake --build --preset default
-
-run: build
+run: build-app
 	build/default/src/app/jisuanji
+
+# Everything of the default build: the programs, the tests and benchmarks.
+build:
+	@scripts/install-deps.sh run test
+	cmake --preset default -DJISUANJI_TESTS=ON -DJISUANJI_BENCH=ON
+	cmake --build --preset default
 
 test: test-default test-sanitize test-web
 
@@ -23,7 +29,8 @@ check: build
 test-default: build
 	ctest --preset default
 
-build-sanitize: deps
+build-sanitize:
+	@scripts/install-deps.sh run test
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 
@@ -31,17 +38,21 @@ test-sanitize: build-sanitize
 	ctest --preset sanitize
 
 # The engine as WebAssembly and the one-file page, build/web/jisuanji.html.
-build-web: deps
+build-web:
+	@scripts/install-deps.sh web
 	cmake --preset web
 	cmake --build --preset web
 
 web: build-web
 
-# The WebAssembly engine is also checked against the native one.
+# The page in the browsers; the WebAssembly engine is also checked against
+# the native one.
 test-web: build build-web
+	@scripts/install-deps.sh browser
 	ctest --preset web
 
 bench: build build-web
+	@scripts/install-deps.sh browser
 	@scripts/bench.sh build/default
 
 fuzz: build-sanitize
@@ -61,6 +72,7 @@ shot: build
 	QT_QPA_PLATFORM=offscreen build/default/src/tools/jisuanji-shot assets/screenshot.png 5 + 3 +
 
 web-shot: build-web
+	@scripts/install-deps.sh browser
 	node tests/web/screenshot.mjs build/web/jisuanji.html assets/web-screenshot.png 5 加 3 加
 
 clean:
