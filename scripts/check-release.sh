@@ -35,7 +35,7 @@ timed() {  # NAME COMMAND...
 inside() { chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "$@"; }
 
 timed "debootstrap $release" debootstrap --variant=minbase --include=git,make,ca-certificates \
-    "$release" "$root" http://deb.debian.org/debian >"$root.debootstrap.log" 2>&1
+    "$release" "$root" http://deb.debian.org/debian >/dev/null
 # The machine's own certificate authorities, without which npm cannot reach
 # its registry here; and its name service.
 cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/" 2>/dev/null || true
@@ -49,10 +49,23 @@ mountInto sysfs sysfs /sys
 git clone --quiet "$repo" "$root/root/jisuanji"
 
 status=0
-# make run: installs what running needs, builds, starts the window; still
-# running when stopped (timeout's 124) is success.
-run() { inside bash -c 'cd /root/jisuanji && QT_QPA_PLATFORM=offscreen timeout 20 make run; [ $? -eq 124 ]'; }
+# make run installs what running needs, builds and starts the window
+# (offscreen); the window still running 5 s after it started is success.
+run() {
+    inside bash -c 'cd /root/jisuanji && app=$PWD/build/default/src/app/jisuanji
+        QT_QPA_PLATFORM=offscreen make run >/root/make-run.log 2>&1 & make=$!
+        while kill -0 $make 2>/dev/null; do
+            for p in /proc/[0-9]*; do
+                [ "$(readlink $p/exe 2>/dev/null)" = "$app" ] || continue
+                sleep 5
+                kill ${p#/proc/} 2>/dev/null && { wait $make; echo "the window ran"; exit 0; }
+            done
+            sleep 1
+        done
+        tail -n 30 /root/make-run.log; echo "make run ended without the window running"; exit 1'
+}
 timed "make run on $release" run || status=1
-timed "make test on $release" inside bash -c 'cd /root/jisuanji && make test' || status=1
+timed "make test on $release" inside bash -c 'cd /root/jisuanji && make test >/root/make-test.log 2>&1 ||
+    { grep -E "Failed|\*\*\*|Error|error:" /root/make-test.log | tail -n 40; exit 1; }' || status=1
 echo "check-release: $release $([[ $status == 0 ]] && echo passed || echo FAILED)"
 exit "$status"
