@@ -70,6 +70,33 @@ TEST(KeysProgram, RefusesUnknownKeysAndOptions) {
     EXPECT_LT(runCommand("K=" + kKeys + "; head -c 1000000 /dev/zero | tr '\\0' a | $K").err.size(), 200U);
 }
 
+// --state prints three columns; every text that describes it names those
+// three and no other count.
+TEST(KeysProgram, TheGuidesNameTheColumnsThatStatePrints) {
+    const std::string line = runCommand(kKeys + " --state 5").out;
+    std::vector<std::string> columns;
+    for (std::size_t at = line.find('\t'); at != std::string::npos;) {
+        const std::size_t equals = line.find('=', at + 1);
+        if (equals == std::string::npos) break;
+        columns.push_back(line.substr(at + 1, equals - at - 1));
+        at = line.find(' ', equals);
+    }
+    ASSERT_EQ(columns, (std::vector<std::string>{"pending", "accumulator", "operand"}));
+    const std::string source = JISUANJI_SOURCE_DIR;
+    const std::pair<std::string, std::string> texts[] = {
+        {"--help", runCommand(kKeys + " --help").out},
+        {"the manual page", slurp(source + "/packaging/man/jisuanji-keys.1")},
+        {"the rule book", slurp(source + "/docs/behaviour.md")},
+        {"the Chinese guide", slurp(source + "/README.zh-TW.md")},
+    };
+    for (const auto& [name, text] : texts) {
+        for (const std::string& column : columns)
+            EXPECT_NE(text.find(column), std::string::npos) << name << ": " << column;
+        EXPECT_EQ(text.find("four state variables"), std::string::npos) << name;
+        EXPECT_EQ(text.find("四個狀態變數"), std::string::npos) << name;
+    }
+}
+
 TEST(KeysProgram, ReportsEveryInputOutputError) {
     expectCases({
         {"full disk", "$K 5 + 3 + >/dev/full", 1, "", "jisuanji-keys: write error: No space left on device\n"},

@@ -34,7 +34,7 @@ constexpr std::string_view kHelp =
     "space, and each is pressed as soon as it is read; an unknown key there\n"
     "stops the run with status 2 after the lines already printed.\n"
     "\n"
-    "  --state    also print the four state variables after each key\n"
+    "  --state    also print pending, accumulator and operand after each key\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"
     "\n"
