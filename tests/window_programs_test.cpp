@@ -19,6 +19,14 @@ struct Scratch {
     [[nodiscard]] std::string operator/(const std::string& name) const { return (dir / name).string(); }
 };
 
+// A fontconfig setting in the scratch folder that knows only the fonts in
+// the given folders; as an environment assignment for shot().
+std::string fontsOnlyFrom(const Scratch& scratch, const std::string& name, const std::string& folders) {
+    std::ofstream(scratch / name) << "<?xml version=\"1.0\"?>\n<fontconfig>" << folders << "<cachedir>"
+                                  << scratch / (name + "-cache") << "</cachedir></fontconfig>\n";
+    return "FONTCONFIG_FILE=" + scratch / name;
+}
+
 CommandResult shot(const std::string& environment, const std::string& arguments) {
     return runCommand("QT_QPA_PLATFORM=offscreen " + environment + " " + kShot + " " + arguments);
 }
@@ -92,13 +100,8 @@ TEST(ShotProgram, WindowAndErrorBoxLookTheSameInEveryLocale) {
 // is missing.
 TEST(ShotProgram, WithoutChineseFontsTheWindowLooksTheSameAndSaysWhatIsMissing) {
     Scratch scratch;
-    {
-        std::ofstream config(scratch / "fonts.conf");
-        config << "<?xml version=\"1.0\"?>\n<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>"
-               << scratch / "cache"
-               << "</cachedir></fontconfig>\n";
-    }
-    const CommandResult r = shot("FONTCONFIG_FILE=" + scratch / "fonts.conf", scratch / "bare.png" + " 5 + 3 +");
+    const std::string dejavuOnly = fontsOnlyFrom(scratch, "dejavu.conf", "<dir>/usr/share/fonts/truetype/dejavu</dir>");
+    const CommandResult r = shot(dejavuOnly, scratch / "bare.png" + " 5 + 3 +");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("install the package fonts-arphic-uming\n"), std::string::npos) << r.err;
     ASSERT_EQ(shot("", scratch / "usual.png" + " 5 + 3 +").err.find("fonts-arphic-uming"), std::string::npos);
@@ -155,17 +158,12 @@ kill $app $silent; rm -f "$bus")"));
 // missing packages.
 TEST(ShotProgram, WithNoFontsAtAllEveryCaptionIsDrawn) {
     Scratch scratch;
-    const auto config = [&](const std::string& name, const std::string& dirs) {
-        std::ofstream(scratch / name) << "<?xml version=\"1.0\"?>\n<fontconfig>" << dirs << "<cachedir>"
-                                      << scratch / (name + "-cache") << "</cachedir></fontconfig>\n";
-        return "FONTCONFIG_FILE=" + scratch / name;
-    };
-    const CommandResult none = shot(config("none.conf", ""), scratch / "none.png");
+    const CommandResult none = shot(fontsOnlyFrom(scratch, "none.conf", ""), scratch / "none.png");
     EXPECT_EQ(none.status, 0) << none.err;
     EXPECT_NE(none.err.find("install the packages fonts-arphic-uming fonts-dejavu-core\n"), std::string::npos)
         << none.err;
-    ASSERT_EQ(shot(config("dejavu.conf", "<dir>/usr/share/fonts/truetype/dejavu</dir>"), scratch / "dejavu.png").status,
-              0);
+    const std::string dejavuOnly = fontsOnlyFrom(scratch, "dejavu.conf", "<dir>/usr/share/fonts/truetype/dejavu</dir>");
+    ASSERT_EQ(shot(dejavuOnly, scratch / "dejavu.png").status, 0);
     const QRect backspace(4200 / 15, 1800 / 15, 1215 / 15, 615 / 15);
     const QImage drawn = QImage(QString::fromStdString(scratch / "none.png")).copy(backspace);
     EXPECT_FALSE(drawn.isNull());

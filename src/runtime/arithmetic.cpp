@@ -131,8 +131,10 @@ double toDouble(const Variant& value) {
 
 namespace {
 std::int32_t checkedLong(double whole) {
-    if (!(whole >= std::numeric_limits<std::int32_t>::min() && whole <= std::numeric_limits<std::int32_t>::max()))
+    if (std::isnan(whole) || whole < std::numeric_limits<std::int32_t>::min() ||
+        whole > std::numeric_limits<std::int32_t>::max()) {
         raise(ErrorNumber::Overflow);
+    }
     return static_cast<std::int32_t>(whole);
 }
 }  // namespace

@@ -38,7 +38,7 @@ bool FdOutBuf::close() {
     const bool flushed = sync() == 0;
     // A descriptor that was closed from the start is no error while
     // nothing was written to it, as with the classic tools.
-    if (::close(fd_) != 0 && error_ == 0 && !(errno == EBADF && !wroteAny_)) error_ = errno;
+    if (::close(fd_) != 0 && error_ == 0 && (errno != EBADF || wroteAny_)) error_ = errno;
     return flushed && error_ == 0;
 }
 

@@ -187,7 +187,7 @@ bool CalculatorWindow::press(calc::Handler handler) {
         handler(form_);
         return true;
     } catch (const rt::RuntimeError& error) {
-        showErrorReport(this, error);
+        errorReport_.show(error);
         return false;
     }
 }

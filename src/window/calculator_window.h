@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calculator/keys.h"
+#include "window/error_report.h"
 #include "window/label_caption.h"
 
 class QAction;
@@ -64,6 +65,7 @@ private:
     bool typing_ = false;
     QTimer pressedTimer_;
     QPointer<QAbstractButton> shownPressed_;
+    ErrorReport errorReport_{this};
 };
 
 // The object name a control gets: "Command17", or "Command1_7" in an array.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSet>
 
 #include "calculator/controls.h"
@@ -22,9 +23,18 @@ namespace {
 // Return left down by another program (an automation tool that pressed it
 // through the X server and never sent the release) would otherwise close
 // this box and every later one the moment it appeared, by auto-repeat.
+// The toolkit does not mark every auto-repeated release as such (the press
+// that pairs with it, at the same time stamp, may not have arrived yet), so
+// a release acts only once no such press has followed it for a moment.
 class FreshKeysOnly final : public QObject {
 public:
     explicit FreshKeysOnly(QMessageBox* box) : QObject(box), box_(box) { qApp->installEventFilter(this); }
+
+    // For each showing of the box.
+    void forget() {
+        pressed_.clear();
+        settle(false);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -33,22 +43,48 @@ protected:
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget == nullptr || (widget != box_ && !box_->isAncestorOf(widget))) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->isAutoRepeat()) return true;
         if (type == QEvent::KeyPress) {
-            pressed_.insert(key->key());
+            const bool repeat = key->isAutoRepeat() || (released_ && released_->key() == key->key() &&
+                                                        released_->timestamp() == key->timestamp());
+            if (repeat) {
+                settle(false);  // the release before it was a repeat's too
+            } else if (!key->isAutoRepeat()) {
+                pressed_.insert(key->key());
+            }
             return true;  // acted on at its release
         }
-        if (!pressed_.remove(key->key())) return true;  // pressed before the box opened
-        QKeyEvent press(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
-        replaying_ = true;
-        QCoreApplication::sendEvent(watched, &press);
-        replaying_ = false;
-        return false;
+        if (key->isAutoRepeat() || !pressed_.remove(key->key())) return true;  // a repeat, or held from before
+        settle(true);
+        released_ = std::make_unique<QKeyEvent>(QEvent::KeyRelease, key->key(), key->modifiers(), key->text());
+        released_->setTimestamp(key->timestamp());
+        target_ = widget;
+        timer_ = startTimer(kRepeatWindowMs);
+        return true;
     }
 
+    void timerEvent(QTimerEvent* /*event*/) override { settle(true); }
+
 private:
+    static constexpr int kRepeatWindowMs = 40;
+
+    // Acts on the release that is waiting, or drops it.
+    void settle(bool act) {
+        if (timer_ != 0) killTimer(timer_);
+        timer_ = 0;
+        const std::unique_ptr<QKeyEvent> release = std::move(released_);
+        if (!act || release == nullptr || target_ == nullptr) return;
+        QKeyEvent press(QEvent::KeyPress, release->key(), release->modifiers(), release->text());
+        replaying_ = true;
+        QCoreApplication::sendEvent(target_, &press);
+        if (target_ != nullptr) QCoreApplication::sendEvent(target_, release.get());
+        replaying_ = false;
+    }
+
     QMessageBox* box_;
     QSet<int> pressed_;
+    std::unique_ptr<QKeyEvent> released_;  // a fresh release, unless a press at its time stamp follows
+    QPointer<QWidget> target_;
+    int timer_ = 0;
     bool replaying_ = false;
 };
 
@@ -64,6 +100,9 @@ public:
     ClosedFromOutside(ClosedFromOutside&&) = delete;
     ClosedFromOutside& operator=(ClosedFromOutside&&) = delete;
 
+    // Whether the box's window is gone, so that it cannot be shown again.
+    [[nodiscard]] bool happened() const { return happened_; }
+
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override {
         if (eventType != "xcb_generic_event_t") return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
@@ -71,6 +110,7 @@ public:
         if ((event->response_type & kNotSent) != XCB_DESTROY_NOTIFY) return false;
         const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
         if (box_->isVisible() && destroyed->window == box_->winId()) {
+            happened_ = true;
             box_->reject();
         }
         return false;
@@ -78,6 +118,7 @@ public:
 
 private:
     QMessageBox* box_;
+    bool happened_ = false;
 };
 
 }  // namespace
@@ -96,11 +137,27 @@ std::unique_ptr<QMessageBox> makeErrorReport(QWidget* parent, const rt::RuntimeE
     return box;
 }
 
-void showErrorReport(QWidget* parent, const rt::RuntimeError& error) {
-    const std::unique_ptr<QMessageBox> box = makeErrorReport(parent, error);
-    new FreshKeysOnly(box.get());      // owned by the box
-    new ClosedFromOutside(box.get());  // owned by the box
-    box->exec();
+struct ErrorReport::Box {
+    std::unique_ptr<QMessageBox> box;
+    FreshKeysOnly* keys;        // owned by the box
+    ClosedFromOutside* closed;  // owned by the box
+};
+
+ErrorReport::ErrorReport(QWidget* parent) : parent_(parent) {}
+ErrorReport::~ErrorReport() = default;
+
+void ErrorReport::show(const rt::RuntimeError& error) {
+    if (box_ == nullptr) {
+        auto made = makeErrorReport(parent_, error);
+        auto* keys = new FreshKeysOnly(made.get());
+        auto* closed = new ClosedFromOutside(made.get());
+        box_ = std::make_unique<Box>(Box{std::move(made), keys, closed});
+    } else {
+        box_->box->setText(errorReportText(error));
+        box_->keys->forget();
+    }
+    box_->box->exec();
+    if (box_->closed->happened()) box_.reset();  // its window is gone: the next error makes a new one
 }
 
 }  // namespace win

@@ -17,7 +17,24 @@ namespace win {
 // direction, so it looks the same in every locale.
 [[nodiscard]] std::unique_ptr<QMessageBox> makeErrorReport(QWidget* parent, const rt::RuntimeError& error);
 
-// Shows the report modally; the calculator goes on once it is dismissed.
-void showErrorReport(QWidget* parent, const rt::RuntimeError& error);
+// A window's error reports: shown modally, one at a time; the calculator
+// goes on once each is answered. One box serves every report, so that
+// errors cost no memory however many there are.
+class ErrorReport {
+public:
+    explicit ErrorReport(QWidget* parent);
+    ~ErrorReport();
+    ErrorReport(const ErrorReport&) = delete;
+    ErrorReport& operator=(const ErrorReport&) = delete;
+    ErrorReport(ErrorReport&&) = delete;
+    ErrorReport& operator=(ErrorReport&&) = delete;
+
+    void show(const rt::RuntimeError& error);
+
+private:
+    struct Box;
+    QWidget* parent_;
+    std::unique_ptr<Box> box_;
+};
 
 }  // namespace win

@@ -55,7 +55,7 @@ QString typedAs(calc::KeyId id) {
 }
 
 std::optional<QString> pastedDigits(const QString& text) {
-    const QString number = text.trimmed();
+    QString number = text.trimmed();  // not const: returned by move
     if (number.isEmpty() || number.size() > kLongestPaste) return std::nullopt;
     for (const QChar c : number) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
