@@ -20,9 +20,11 @@
 
 namespace {
 
-// Under a locale whose character set is not UTF-8 (LC_ALL=C, say), X would
-// be handed the window title in that set and 計算機 would arrive garbled.
-// Only the character type changes: no text here goes through the locale.
+// Under a locale whose character set is not UTF-8 (LC_ALL=C, say), Qt 6.4
+// (Debian 12) hands X the window title in that set and 計算機 arrives
+// garbled; Qt 6.8 (Debian 13) gets it right without this, and it changes
+// nothing there. Only the character type changes: no text here goes through
+// the locale.
 // Called once on the main thread before the window exists and after the
 // font thread has ended; no other thread reads the C locale then.
 void useUtf8CharacterType() {

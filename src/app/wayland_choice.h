@@ -10,6 +10,9 @@ namespace app {
 // goes through XWayland when it is there and the compositor does not
 // decorate windows itself; desktops that do (KDE, sway) keep the native
 // Wayland window and decide.
+// Qt 6.4 (Debian 12) and 6.8 (Debian 13) alike draw such a title bar:
+// without this, the window on a headless Weston comes up as a Wayland
+// window with it, on both.
 void preferDesktopDecorations();
 
 }  // namespace app
