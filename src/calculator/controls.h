@@ -37,6 +37,11 @@ inline constexpr int kClientWidth = 7020;
 inline constexpr int kClientHeight = 4905;
 inline constexpr std::string_view kTitle = "計算機";
 inline constexpr std::string_view kBanner = "簡易工程計算機　三角函數以度為單位";
+// What screen readers hear the display described as.
+inline constexpr std::string_view kDisplayDescription = "顯示";
+// The error box's one button, in the window and the page alike: the word a
+// Taiwanese user expects on it.
+inline constexpr std::string_view kReportButton = "確定";
 
 // Label1's background: a light yellow.
 inline constexpr int kDisplayRed = 255, kDisplayGreen = 255, kDisplayBlue = 128;

@@ -49,6 +49,8 @@ void closeObject(std::string& out, char close) {
 std::string layoutJson() {
     std::string out = "{";
     appendField(out, "title", calc::kTitle);
+    appendField(out, "displayDescription", calc::kDisplayDescription);
+    appendField(out, "reportButton", calc::kReportButton);
     appendField(out, "twipsPerPixel", calc::kTwipsPerPixel);
     appendField(out, "width", calc::kClientWidth);
     appendField(out, "height", calc::kClientHeight);

@@ -52,6 +52,7 @@
     calculator.style.width = px(layout.width);
     calculator.style.height = px(layout.height);
     document.title = layout.title;
+    report.querySelector("button").textContent = layout.reportButton;
 
     let display = null;
     let firstKey = null;
@@ -78,7 +79,7 @@
       if (control.name === "Label1") {
         element.classList.add("display");
         element.setAttribute("role", "status");
-        element.setAttribute("aria-description", "顯示");
+        element.setAttribute("aria-description", layout.displayDescription);
         element.style.background = `rgb(${layout.displayColour.join(",")})`;
         display = element;
       }

@@ -34,7 +34,7 @@ void styleDisplay(QLabel* label) {
     label->setPalette(palette);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setLineWidth(1);
-    label->setAccessibleDescription(QStringLiteral("顯示"));
+    label->setAccessibleDescription(qs(calc::kDisplayDescription));
     label->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 

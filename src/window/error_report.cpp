@@ -2,6 +2,7 @@
 
 #include <xcb/xproto.h>
 
+#include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QKeyEvent>
@@ -134,6 +135,7 @@ std::unique_ptr<QMessageBox> makeErrorReport(QWidget* parent, const rt::RuntimeE
     // would its fallback for the Chinese text.
     box->setFont(fontFor(calc::font::Default));
     box->setLayoutDirection(Qt::LeftToRight);
+    box->button(QMessageBox::Ok)->setText(qs(calc::kReportButton));
     return box;
 }
 
