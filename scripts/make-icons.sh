@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Renders the icon's SVG into the PNG, ICO and XPM files kept in assets/.
+# Renders the icon's SVG into the PNG and XPM files kept in assets/.
 # Needs rsvg-convert (librsvg2-bin) and ImageMagick; run it after editing
 # assets/jisuanji.svg and commit the results.
 set -euo pipefail
@@ -7,7 +7,6 @@ cd "$(dirname "$0")/../assets"
 for size in 16 32; do
     rsvg-convert -w "$size" -h "$size" jisuanji.svg -o "jisuanji-$size.png"
 done
-convert jisuanji-32.png jisuanji-16.png jisuanji.ico
 # The window icon is compiled in as XPM in 16 colours, the classic icon's
 # palette, so start-up loads no image-format plugin.
 for size in 16 32; do

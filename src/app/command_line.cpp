@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tools/quote.h"
+#include "calculator/quoted.h"
 
 namespace app {
 namespace {
@@ -31,7 +31,7 @@ int printed(const QString& text) {
 
 }  // namespace
 
-Parsed parseCommandLine(int argc, char** argv) {
+Parsed parseCommandLine(int& argc, char** argv) {
     if (argc <= 1) return {Options{}, 0};  // the usual start pays for no parsing
     QCoreApplication parsing(argc, argv);  // gone before the window program's own application
     QCoreApplication::setApplicationName(QStringLiteral("jisuanji"));
@@ -69,11 +69,11 @@ Parsed parseCommandLine(int argc, char** argv) {
     // What the user typed is echoed escaped and cut short.
     std::string error;
     if (!parser.unknownOptionNames().isEmpty()) {
-        error = "unknown option " + tools::quoted(parser.unknownOptionNames().constFirst().toStdString());
+        error = "unknown option " + calc::quoted(parser.unknownOptionNames().constFirst().toStdString());
     } else if (!parsed) {
         error = parser.errorText().toStdString();  // a missing value: names a known option only
     } else if (!parser.positionalArguments().isEmpty()) {
-        error = "unexpected argument " + tools::quoted(parser.positionalArguments().constFirst().toStdString());
+        error = "unexpected argument " + calc::quoted(parser.positionalArguments().constFirst().toStdString());
     }
     if (!error.empty()) {
         std::fprintf(stderr, "jisuanji: %s\n%s", error.c_str(), kUsage);

@@ -17,6 +17,8 @@ struct Parsed {
     std::optional<Options> run;
     int exitStatus = 0;
 };
-[[nodiscard]] Parsed parseCommandLine(int argc, char** argv);
+// `argc` is main's own: the toolkit keeps a reference to it for as long as
+// the parsing lasts.
+[[nodiscard]] Parsed parseCommandLine(int& argc, char** argv);
 
 }  // namespace app

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "tools/quote.h"
+#include "calculator/quoted.h"
 
 namespace app {
 namespace {
@@ -33,7 +33,7 @@ void notice(const QString& message) {
 
 std::string named(const char* variable) {
     const QByteArray value = qgetenv(variable);
-    return std::string(variable) + '=' + tools::quoted(value.toStdString());
+    return std::string(variable) + '=' + calc::quoted(value.toStdString());
 }
 
 // The toolkit reports a display it cannot open, or a platform plug-in it
@@ -57,7 +57,7 @@ void onToolkitMessage(QtMsgType type, const QMessageLogContext& context, const Q
         std::fprintf(stderr, "jisuanji: cannot open the display (%s); is the display server running?\n", where.c_str());
     } else {
         std::fprintf(stderr, "jisuanji: cannot start the platform plug-in %s (%s):\n%s\n",
-                     tools::quoted(pluginTried.toStdString()).c_str(), where.c_str(),
+                     calc::quoted(pluginTried.toStdString()).c_str(), where.c_str(),
                      message.trimmed().toLocal8Bit().constData());
     }
     std::_Exit(1);

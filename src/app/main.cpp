@@ -1,5 +1,4 @@
 // The calculator window program.
-#include <fontconfig/fontconfig.h>
 #include <langinfo.h>
 
 #include <QAccessible>
@@ -8,8 +7,6 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
-#include <latch>
-#include <thread>
 
 #include "app/command_line.h"
 #include "app/display_check.h"
@@ -47,27 +44,19 @@ int main(int argc, char** argv) {
     // configuration through it.
     std::setlocale(LC_ALL, "");  // NOLINT(concurrency-mt-unsafe)
 
-    // Fonts are made ready on a thread of their own, overlapping work here:
-    // fontconfig reads its configuration and caches (several ms) while the
-    // toolkit starts; then the font database is read (QFontDatabase is
-    // thread-safe) while this thread waits on the session bus for the
-    // accessibility bridge. The thread touches no widget and no font engine.
-    std::latch applicationBuilt(1);
-    std::thread fontsStart([&applicationBuilt] {
-        FcInit();
-        applicationBuilt.wait();
-        win::loadFonts();
-    });
+    // The font list is read (QFontDatabase is thread-safe) while this
+    // thread waits on the session bus for the accessibility bridge.
+    win::FontStart fonts;
     QApplication::setApplicationName(QStringLiteral("jisuanji"));
     QApplication::setApplicationVersion(QStringLiteral(JISUANJI_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("jisuanji"));
     app::exitCleanlyIfTheDisplayCannotBeOpened();
     QApplication application(argc, argv);
-    applicationBuilt.count_down();
+    fonts.applicationBuilt();
     app::displayOpened();
     QAccessible::isActive();  // sets up the bridge, which the first widget would do
-    fontsStart.join();
-    useUtf8CharacterType();  // after the toolkit has read the user's locale
+    fonts.finished();
+    useUtf8CharacterType();  // after the toolkit has read the user's locale, with no font thread left
     if (const QString warning = win::missingFontsWarning(); !warning.isEmpty()) {
         std::fprintf(stderr, "jisuanji: %s\n", warning.toUtf8().constData());
     }

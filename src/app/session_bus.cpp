@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/quote.h"
+#include "calculator/quoted.h"
 
 namespace app {
 namespace {
@@ -85,7 +85,7 @@ void leaveSilentSessionBus(std::chrono::milliseconds patience) {
     std::fprintf(stderr,
                  "jisuanji: the session bus (DBUS_SESSION_BUS_ADDRESS=%s) does not answer; going on without it, "
                  "so screen readers cannot follow the window\n",
-                 tools::quoted(address).c_str());
+                 calc::quoted(address).c_str());
     // An address of no known kind fails at once, where an unset one would
     // have a new bus started.
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);  // NOLINT(concurrency-mt-unsafe): one thread yet

@@ -31,6 +31,7 @@ public:
     static constexpr std::int16_t False = 0;
 
     // Runs Form_Load, as loading the form does, so no host can forget it.
+    // `label1` is Label1, the display: its caption is the display text.
     // `unload` ends the host (closes the window, stops a replay).
     explicit Form1(Caption& label1, std::function<void()> unload = {});
 

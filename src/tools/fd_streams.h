@@ -15,9 +15,6 @@ public:
     explicit FdOutBuf(int fd);
     // Flushes and closes the descriptor; false on an error, kept in error().
     bool close();
-    // The text of an errno value.
-    [[nodiscard]] std::string errorText(int error);
-
     // The errno of the first failed write or close, or 0.
     [[nodiscard]] int error() const noexcept { return error_; }
 

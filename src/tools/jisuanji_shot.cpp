@@ -11,8 +11,8 @@
 #include <cstring>
 #include <optional>
 
+#include "calculator/quoted.h"
 #include "runtime/runtime_error.h"
-#include "tools/quote.h"
 #include "tools/replay.h"
 #include "window/calculator_window.h"
 #include "window/error_report.h"
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     for (int i = first + 1; i < argc; ++i) {
         const calc::Key* key = tools::keyNamed(argv[i]);
         if (key == nullptr) {
-            std::fprintf(stderr, "jisuanji-shot: unknown key %s\n", tools::quoted(argv[i]).c_str());
+            std::fprintf(stderr, "jisuanji-shot: unknown key %s\n", calc::quoted(argv[i]).c_str());
             return 2;
         }
         keys.push_back(key);
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
         why = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
     }
     if (!why.isEmpty()) {
-        std::fprintf(stderr, "jisuanji-shot: cannot write %s: %s\n", tools::quoted(out).c_str(),
+        std::fprintf(stderr, "jisuanji-shot: cannot write %s: %s\n", calc::quoted(out).c_str(),
                      why.toLocal8Bit().constData());
         return 1;
     }

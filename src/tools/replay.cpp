@@ -7,9 +7,9 @@
 
 #include "calculator/describe_state.h"
 #include "calculator/keys.h"
+#include "calculator/quoted.h"
 #include "runtime/runtime_error.h"
 #include "tools/fd_streams.h"
-#include "tools/quote.h"
 
 namespace tools {
 namespace {
@@ -154,7 +154,7 @@ private:
 };
 
 int unknownKey(std::ostream& err, const Word& word) {
-    err << kProgram << ": unknown key " << quoted(word.kept, word.length) << '\n';
+    err << kProgram << ": unknown key " << calc::quoted(word.kept, word.length) << '\n';
     return 2;
 }
 
@@ -187,7 +187,7 @@ int replay(const std::vector<std::string>& args, std::istream& in, std::ostream&
         } else if (!optionsDone && arg == "--") {
             optionsDone = true;
         } else if (!optionsDone && arg.starts_with("--")) {
-            err << kProgram << ": unknown option " << quoted(arg) << '\n' << kUsage;
+            err << kProgram << ": unknown option " << calc::quoted(arg) << '\n' << kUsage;
             return 2;
         } else if (const calc::Key* key = keyNamed(arg)) {
             keys.push_back(key);  // every argument is checked before any key is pressed

@@ -108,6 +108,30 @@ bool symbolFontMissing(std::string_view family) {
 
 }  // namespace
 
+FontStart::FontStart()
+    : thread_([this] {
+          FcInit();
+          go_.wait();
+          if (applicationExists_) loadFonts();
+      }) {}
+
+FontStart::~FontStart() {
+    if (thread_.joinable()) {
+        if (!applicationExists_) go_.count_down();
+        thread_.join();
+    }
+}
+
+void FontStart::applicationBuilt() {
+    applicationExists_ = true;
+    go_.count_down();
+}
+
+void FontStart::finished() {
+    if (!applicationExists_) applicationBuilt();
+    thread_.join();
+}
+
 void loadFonts() {
     installed(QString());
     mingSubset();

@@ -2,6 +2,9 @@
 
 #include <QFont>
 #include <QString>
+#include <atomic>
+#include <latch>
+#include <thread>
 
 #include "calculator/controls.h"
 
@@ -17,6 +20,33 @@ namespace win {
 // needs. Runs on any thread once the application object exists, while no
 // other thread looks up a font: start-up does it on a thread of its own.
 void loadFonts();
+
+// Makes the fonts ready on a thread of its own, overlapping start-up:
+// fontconfig reads its configuration and caches (several ms) from the
+// moment this is made, while the toolkit starts; once the application
+// object exists, the installed families are listed and the compiled-in faces
+// added (loadFonts). The thread touches no widget and no font engine. It has
+// ended once finished() returns, and at the latest when this is destroyed,
+// whatever way start-up leaves; without an application it lists nothing.
+class FontStart {
+public:
+    FontStart();
+    ~FontStart();
+    FontStart(const FontStart&) = delete;
+    FontStart& operator=(const FontStart&) = delete;
+    FontStart(FontStart&&) = delete;
+    FontStart& operator=(FontStart&&) = delete;
+
+    // Call once the application object exists.
+    void applicationBuilt();
+    // Waits for the thread; the fonts are ready when it returns.
+    void finished();
+
+private:
+    std::latch go_{1};
+    std::atomic<bool> applicationExists_{false};
+    std::thread thread_;
+};
 
 // A warning for the user when no installed font can draw the Chinese
 // captions (the window still works), or an empty text.

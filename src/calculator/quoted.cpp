@@ -1,6 +1,6 @@
-#include "tools/quote.h"
+#include "calculator/quoted.h"
 
-namespace tools {
+namespace calc {
 namespace {
 
 // Enough for any key name and a recognisable piece of anything else.
@@ -98,4 +98,4 @@ std::string quoted(std::string_view text, std::size_t fullLength) {
     return out;
 }
 
-}  // namespace tools
+}  // namespace calc
