@@ -7,6 +7,7 @@ const char* chineseDescription(rt::ErrorNumber number) {
     switch (number) {
     case rt::ErrorNumber::InvalidArgument: return "程序呼叫或引數不正確";
     case rt::ErrorNumber::Overflow: return "溢位";
+    case rt::ErrorNumber::OutOfMemory: return "記憶體不足";
     case rt::ErrorNumber::DivisionByZero: return "除以零";
     case rt::ErrorNumber::TypeMismatch: return "型態不符合";
     }

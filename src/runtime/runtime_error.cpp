@@ -8,6 +8,7 @@ const char* describe(ErrorNumber number) noexcept {
     switch (number) {
     case ErrorNumber::InvalidArgument: return "invalid procedure call or argument";
     case ErrorNumber::Overflow: return "overflow";
+    case ErrorNumber::OutOfMemory: return "out of memory";
     case ErrorNumber::DivisionByZero: return "division by zero";
     case ErrorNumber::TypeMismatch: return "type mismatch";
     }

@@ -10,6 +10,7 @@ namespace rt {
 enum class ErrorNumber : int {
     InvalidArgument = 5,
     Overflow = 6,
+    OutOfMemory = 7,  // raised by no value operation: for a key that ran out of memory
     DivisionByZero = 11,
     TypeMismatch = 13,
 };

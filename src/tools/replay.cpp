@@ -130,6 +130,9 @@ public:
             out_ << display_.text();
         } catch (const rt::RuntimeError& e) {
             out_ << "error " << e.code() << ": " << e.what();
+        } catch (const std::bad_alloc&) {
+            const rt::RuntimeError e(rt::ErrorNumber::OutOfMemory);
+            out_ << "error " << e.code() << ": " << e.what();
         }
         if (withState_) out_ << '\t' << calc::describeState(form_.state());
         out_ << '\n';

@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include <memory>
+#include <new>
 #include <string>
 
 #include "calculator/controls.h"
@@ -35,13 +36,16 @@ EMSCRIPTEN_KEEPALIVE const char* jisuanji_layout() {
 EMSCRIPTEN_KEEPALIVE void jisuanji_start() { calculator = std::make_unique<Calculator>(); }
 
 // Presses a key by its place in the key table: 0, or the number of the
-// run-time error it raised, having changed nothing.
-EMSCRIPTEN_KEEPALIVE int jisuanji_press(int key) {
+// run-time error it raised (7 when it ran out of memory), having changed
+// nothing. No other exception crosses into the page: it would end there.
+EMSCRIPTEN_KEEPALIVE int jisuanji_press(int key) noexcept {
     if (key < 0 || key >= static_cast<int>(calc::kKeys.size())) return -1;
     try {
         calc::kKeys[static_cast<std::size_t>(key)].press(calculator->form);
     } catch (const rt::RuntimeError& error) {
         return error.code();
+    } catch (const std::bad_alloc&) {
+        return static_cast<int>(rt::ErrorNumber::OutOfMemory);
     }
     return 0;
 }

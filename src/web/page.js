@@ -27,7 +27,6 @@
     const typeface = layout.typefaces.find((t) => t.family === control.family);
     const quoted = (families) => families.map((f) => `"${f}"`).join(", ");
     const style = { pixels: control.pixels, bold: control.bold, condensed: false, caption: control.caption };
-    if (!typeface) return { ...style, stack: `"${control.family}", sans-serif` };
     const substituted = !installed(typeface.family);
     if (substituted && typeface.family === layout.symbolFont) {
       return { ...style, stack: `${quoted(typeface.lookAlikes)}, sans-serif`, caption: layout.backspaceWithoutSymbolFont };

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <new>
 #include <vector>
 
 #include "calculator/controls.h"
@@ -182,14 +183,20 @@ void CalculatorWindow::showPressed(QAbstractButton* pressed) {
     pressedTimer_.start(kTypedFlashMs);
 }
 
-bool CalculatorWindow::press(calc::Handler handler) {
+bool CalculatorWindow::press(calc::Handler handler) noexcept {
+    // Nothing may unwind into the toolkit's event loop: the calculator's own
+    // errors and a key that ran out of memory are reported, and the
+    // calculator goes on, its state as before the key; anything else is a
+    // fault of ours and ends the program here.
     try {
         handler(form_);
         return true;
     } catch (const rt::RuntimeError& error) {
         errorReport_.show(error);
-        return false;
+    } catch (const std::bad_alloc&) {
+        errorReport_.show(rt::RuntimeError(rt::ErrorNumber::OutOfMemory));
     }
+    return false;
 }
 
 }  // namespace win

@@ -55,7 +55,7 @@ private:
     // Shows a typed key's button pressed for a moment.
     void showPressed(QAbstractButton* pressed);
     // Runs a key's handler, reporting a run-time error; false after one.
-    bool press(calc::Handler handler);
+    bool press(calc::Handler handler) noexcept;
 
     LabelCaption caption_;
     calc::Form1 form_;
