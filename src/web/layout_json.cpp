@@ -1,5 +1,6 @@
 #include "web/layout_json.h"
 
+#include <array>
 #include <string_view>
 
 #include "calculator/controls.h"
@@ -56,7 +57,6 @@ std::string layoutJson() {
     appendField(out, "height", calc::kClientHeight);
     out += "\"displayColour\":[" + std::to_string(calc::kDisplayRed) + ',' + std::to_string(calc::kDisplayGreen) + ',' +
            std::to_string(calc::kDisplayBlue) + "],";
-    appendField(out, "symbolFont", calc::kSymbolFont);
     appendField(out, "backspaceWithoutSymbolFont", calc::kBackspaceWithoutSymbolFont);
 
     out += "\"typefaces\":[";
@@ -71,6 +71,8 @@ std::string layoutJson() {
         closeObject(out, ']');
         out += ",\"heavyCondensed\":";
         out += t.heavyCondensed ? "true" : "false";
+        out += ",\"symbol\":";
+        out += t.symbol ? "true" : "false";
         out += "},";
     }
     closeObject(out, ']');
@@ -78,6 +80,8 @@ std::string layoutJson() {
     out += ",\"controls\":[";
     for (const calc::ControlSpec& c : calc::kControls) {
         out += '{';
+        static constexpr std::array<std::string_view, 3> kRoles{"key", "display", "banner"};
+        appendField(out, "role", kRoles.at(static_cast<std::size_t>(c.role)));
         appendField(out, "name", c.name);
         appendField(out, "index", c.index);
         appendField(out, "caption", c.caption());
@@ -86,7 +90,7 @@ std::string layoutJson() {
         appendField(out, "top", c.top);
         appendField(out, "width", c.width);
         appendField(out, "height", c.height);
-        appendField(out, "family", c.font.family.empty() ? calc::typefaceOf(c.font.family).family : c.font.family);
+        appendField(out, "family", c.font.typeface->family);
         appendField(out, "pixels", calc::pixelSize(c.font.points));
         out += "\"bold\":";
         out += c.font.bold ? "true," : "false,";

@@ -28,7 +28,7 @@
     const quoted = (families) => families.map((f) => `"${f}"`).join(", ");
     const style = { pixels: control.pixels, bold: control.bold, condensed: false, caption: control.caption };
     const substituted = !installed(typeface.family);
-    if (substituted && typeface.family === layout.symbolFont) {
+    if (substituted && typeface.symbol) {
       return { ...style, stack: `${quoted(typeface.lookAlikes)}, sans-serif`, caption: layout.backspaceWithoutSymbolFont };
     }
     const generic = typeface.heavyCondensed ? "sans-serif" : "serif";
@@ -75,7 +75,7 @@
       } else {
         element.className = "label";
       }
-      if (control.name === "Label1") {
+      if (control.role === "display") {
         element.classList.add("display");
         element.setAttribute("role", "status");
         element.setAttribute("aria-description", layout.displayDescription);

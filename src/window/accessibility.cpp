@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 
+#include "calculator/controls.h"
 #include "window/calculator_window.h"
 
 namespace win {
@@ -52,7 +53,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
     if (auto* window = dynamic_cast<CalculatorWindow*>(object)) {
         return new QAccessibleWidget(window, QAccessible::Window);  // a frame to AT-SPI
     }
-    if (auto* label = qobject_cast<QLabel*>(object); label != nullptr && label->objectName() == "Label1") {
+    static const QString display = objectNameOf(calc::controlWith(calc::Role::Display).name, -1);
+    if (auto* label = qobject_cast<QLabel*>(object); label != nullptr && label->objectName() == display) {
         return new DisplayAccessible(label);
     }
     return nullptr;

@@ -81,7 +81,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
             label->setObjectName(objectNameOf(c.name, c.index));
             label->setText(qs(c.caption()));
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            if (c.name == "Label1") {
+            if (c.role == calc::Role::Display) {
                 display_ = label;
                 caption_.attach(label);
                 styleDisplay(label);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <span>
 
+#include "calculator/drawing.h"
 #include "calculator/typefaces.h"
 #include "window/text.h"
 
@@ -79,31 +80,13 @@ bool installed(const QString& family) {
     return families.contains(family);
 }
 
-// The look-alikes of a typeface, with or without the family itself first.
-QStringList candidates(const calc::Typeface& typeface, bool withFamily) {
-    QStringList out;
-    if (withFamily) out << qs(typeface.family);
-    for (std::string_view lookAlike : typeface.lookAlikes) out << qs(lookAlike);
-    return out;
+bool anyInstalled(const calc::Typeface& typeface) {
+    const auto known = [](std::string_view family) { return installed(qs(family)); };
+    return known(typeface.family) || std::any_of(typeface.lookAlikes.begin(), typeface.lookAlikes.end(), known);
 }
 
-// The first installed family of a list, else the fallback (by default the
-// list's first, which fontconfig then stands in for).
-QString firstInstalled(const QStringList& families, const QString& fallback = {}) {
-    for (const QString& family : families) {
-        if (installed(family)) return family;
-    }
-    return fallback.isEmpty() ? families.front() : fallback;
-}
-
-bool anyInstalled(std::string_view typeface) {
-    const QStringList families = candidates(calc::typefaceOf(typeface), true);
-    return std::any_of(families.begin(), families.end(), installed);
-}
-
-// Asks for the symbol font on a machine that lacks it.
-bool symbolFontMissing(std::string_view family) {
-    return family == calc::kSymbolFont && !installed(qs(calc::kSymbolFont));
+calc::Drawing drawingOf(const calc::FontSpec& spec, std::string_view caption) {
+    return calc::drawingOf(spec, caption, [](std::string_view family) { return installed(qs(family)); });
 }
 
 }  // namespace
@@ -139,30 +122,25 @@ void loadFonts() {
 }
 
 QFont fontFor(const calc::FontSpec& spec) {
-    const calc::Typeface& typeface = calc::typefaceOf(spec.family);
+    const calc::Drawing drawing = drawingOf(spec, {});
     QFont font;
-    font.setPixelSize(calc::pixelSize(spec.points));
-    font.setBold(spec.bold);
+    font.setPixelSize(drawing.pixels);
+    font.setBold(drawing.bold);
+    if (drawing.condensed) font.setStretch(QFont::Condensed);
     font.setHintingPreference(QFont::PreferNoHinting);
-    const bool substituted = !installed(qs(typeface.family));
-    if (substituted && typeface.heavyCondensed) {
-        font.setFamily(firstInstalled(candidates(typeface, false)));
-        font.setStretch(QFont::Condensed);
-        font.setBold(true);
-    } else if (substituted && typeface.family == calc::kSymbolFont) {
-        font.setFamily(firstInstalled(candidates(typeface, false), symbolsSubset()));
-    } else if (const QString family = firstInstalled(candidates(typeface, true));
-               (family == qs(kUMing) || !installed(family)) && typeface.lookAlikes.back() == kUMing &&
-               !mingSubset().family.isEmpty()) {
+    const QString behind = qs(drawing.typeface->lookAlikes.back());
+    if (!drawing.family.empty()) {
+        font.setFamily(qs(drawing.family));
+    } else if (drawing.typeface->symbol) {
+        font.setFamily(symbolsSubset().isEmpty() ? qs(drawing.typeface->lookAlikes.front()) : symbolsSubset());
+    } else if (mingSubset().family.isEmpty()) {
+        font.setFamily(behind);
+    } else if (mingSubset().umingFollows) {
         // UMing's look, from the compiled-in subset even where no Chinese
-        // font is installed at all; the installed font behind it.
-        if (mingSubset().umingFollows) {
-            font.setFamily(mingSubset().family);
-        } else {
-            font.setFamilies({mingSubset().family, family});
-        }
+        // font is installed at all; the installed UMing behind it.
+        font.setFamily(mingSubset().family);
     } else {
-        font.setFamily(family);
+        font.setFamilies({mingSubset().family, behind});
     }
     return font;
 }
@@ -170,9 +148,9 @@ QFont fontFor(const calc::FontSpec& spec) {
 QString missingFontsWarning() {
     // Any other Chinese face will do for the fallback; only asked when the
     // usual ones are missing, since it inspects every installed font.
-    const bool chinese = anyInstalled("新細明體") || anyInstalled("細明體") ||
+    const bool chinese = anyInstalled(calc::kPMingLiU) || anyInstalled(calc::kMingLiU) ||
                          !QFontDatabase::families(QFontDatabase::TraditionalChinese).isEmpty();
-    const bool displayFace = anyInstalled("Impact");
+    const bool displayFace = anyInstalled(calc::kImpact);
     if (chinese && displayFace) return {};
     if (displayFace) {
         return QStringLiteral(
@@ -191,8 +169,7 @@ QString missingFontsWarning() {
 }
 
 QString shownCaption(const calc::ControlSpec& control) {
-    if (symbolFontMissing(control.font.family)) return qs(calc::kBackspaceWithoutSymbolFont);
-    return qs(control.caption());
+    return qs(drawingOf(control.font, control.caption()).caption);
 }
 
 }  // namespace win

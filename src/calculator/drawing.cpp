@@ -1,0 +1,26 @@
+#include "calculator/drawing.h"
+
+#include <algorithm>
+
+namespace calc {
+
+Drawing drawingOf(const FontSpec& font, std::string_view caption, const Installed& installed) {
+    const Typeface& typeface = *font.typeface;
+    Drawing drawing{&typeface, typeface.family, pixelSize(font.points), font.bold, false, caption};
+    if (installed(typeface.family)) return drawing;
+    const auto* lookAlike = std::find_if(typeface.lookAlikes.begin(), typeface.lookAlikes.end(), installed);
+    const bool found = lookAlike != typeface.lookAlikes.end();
+    if (typeface.heavyCondensed) {
+        // An unknown family makes the toolkit stand in with a sans face.
+        drawing.family = found ? *lookAlike : typeface.lookAlikes.front();
+        drawing.bold = drawing.condensed = true;
+    } else if (typeface.symbol) {
+        drawing.family = found ? *lookAlike : std::string_view();
+        drawing.caption = kBackspaceWithoutSymbolFont;
+    } else {
+        drawing.family = found && *lookAlike != typeface.lookAlikes.back() ? *lookAlike : std::string_view();
+    }
+    return drawing;
+}
+
+}  // namespace calc
