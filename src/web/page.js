@@ -48,6 +48,7 @@
     const calculator = byId("calculator");
     const report = byId("report");
     const off = byId("off");
+    const stage = byId("stage");
     calculator.style.width = px(layout.width);
     calculator.style.height = px(layout.height);
     document.title = layout.title;
@@ -55,7 +56,11 @@
 
     let display = null;
     let firstKey = null;
-    const controls = [...layout.controls].sort((a, b) => (a.key < 0) - (b.key < 0) || a.tabIndex - b.tabIndex);
+    // In reading order: the banner and the display, top down, then the keys
+    // in their tab order, which the document order makes theirs (from 0).
+    const controls = [...layout.controls].sort(
+      (a, b) => (a.role === "key") - (b.role === "key") || (a.role === "key" ? a.tabIndex - b.tabIndex : a.top - b.top),
+    );
     for (const control of controls) {
       const font = fontFor(layout, control);
       const element = document.createElement(control.key >= 0 ? "button" : "div");
@@ -104,7 +109,7 @@
     // 關機 ends the calculator; a page cannot close its tab, so it says so
     // and offers a fresh start.
     function turnOff() {
-      calculator.hidden = true;
+      stage.hidden = true; // the note stands where the calculator stood
       off.hidden = false;
       byId("restart").focus();
     }
@@ -112,12 +117,11 @@
       engine._jisuanji_start();
       display.textContent = "";
       off.hidden = true;
-      calculator.hidden = false;
+      stage.hidden = false;
       firstKey.focus();
     });
 
     // A narrow screen (a phone) gets the whole window, scaled to its width.
-    const stage = byId("stage");
     const natural = { width: layout.width / layout.twipsPerPixel + 2, height: layout.height / layout.twipsPerPixel + 2 };
     function fit() {
       const room = document.documentElement.clientWidth - 16;

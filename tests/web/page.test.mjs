@@ -97,8 +97,11 @@ describe("the page", () => {
     const { page, problems } = await openCalculator(browser);
     for (const name of ["1", "2", "加"]) await press(page, name);
     await (await page.$('aria/關機[role="button"]')).click();
-    assert.equal(await page.$eval("#calculator", (c) => c.hidden), true);
+    assert.equal(await page.$eval("#calculator", (c) => c.checkVisibility()), false);
     assert.match(await page.$eval("#off", (s) => s.innerText), /計算機已關機/);
+    // The note and its button at the top, where the calculator stood.
+    const top = await page.$eval("#restart", (b) => b.getBoundingClientRect().bottom);
+    assert.ok(top < 120, `重新開始 ends ${top}px down`);
     const restart = await page.$('aria/重新開始 Start again[role="button"]');
     assert.equal(await page.evaluate(() => document.activeElement.id), "restart");
     await restart.click();
@@ -143,6 +146,11 @@ describe("the page", () => {
       (node.children ?? []).forEach(walk);
     };
     walk(tree);
+    // Read as seen: the banner and the display before the keys.
+    const order = flat.map((n) => (n.role === "status" ? "display" : n.name));
+    const banner = order.findIndex((name) => name?.startsWith("簡易工程計算機"));
+    assert.ok(banner >= 0 && banner < order.indexOf("display"), `banner after display: ${order}`);
+    assert.ok(order.indexOf("display") < order.indexOf("0"), `display after the keys: ${order}`);
     const buttons = flat.filter((n) => n.role === "button").map((n) => n.name);
     for (const name of ["退格", "平方根", "加", "減", "乘", "除", "全部清除", "正負號", "平方", "關機", "0", "9"]) {
       assert.ok(buttons.includes(name), `no button named ${name}`);
@@ -153,6 +161,13 @@ describe("the page", () => {
     const status = await page.$eval("[role=status]", (d) => d.textContent);
     assert.equal(status, "1+");
     assert.equal(await page.evaluate(() => document.activeElement.tagName), "BUTTON");
+    // A focus ring of at least 2 px, once the keyboard moves the focus.
+    await page.keyboard.press("Tab");
+    const ring = await page.evaluate(() => {
+      const style = getComputedStyle(document.activeElement);
+      return { width: parseFloat(style.outlineWidth), style: style.outlineStyle };
+    });
+    assert.ok(ring.width >= 2 && ring.style === "solid", `focus ring ${JSON.stringify(ring)}`);
     await page.close();
   });
 
