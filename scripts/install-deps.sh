@@ -4,7 +4,7 @@
 #   run      building and running the window (make run)
 #   test     the tests, the sanitizer build and the checks (make test)
 #   web      the WebAssembly build (make web)
-#   browser  the page's browser tests: Chromium and puppeteer-core
+#   browser  the page's browser tests: Chromium, Firefox and puppeteer-core
 #            from npm, as the lock file pins it (make test)
 #   scripts/install-deps.sh TIER...
 # Safe to run again: it installs only what is missing.
@@ -28,7 +28,7 @@ for tier in "$@"; do
     web)
         packages+=(emscripten googletest) ;;
     browser)
-        packages+=(chromium)
+        packages+=(chromium firefox-esr)
         web_tests=true ;;
     *)
         echo "install-deps: unknown tier '$tier' (run, test, web, browser)" >&2

@@ -1,11 +1,28 @@
-// Debian's chromium, headless, driven by puppeteer-core: never a
-// downloaded browser. Quiet on this machine's closed network.
+// Debian's chromium and firefox-esr, headless, driven by puppeteer-core
+// (Chromium over its DevTools protocol, Firefox over WebDriver BiDi): never
+// a downloaded browser. Quiet on a closed network.
 import puppeteer from "puppeteer-core";
 import { pathToFileURL } from "node:url";
 
 export const pageUrl = () => pathToFileURL(process.env.JISUANJI_PAGE ?? "../../build/web/jisuanji.html").href;
 
-export function launch() {
+export const browsers = ["chromium", "firefox"];
+
+export function launch(name = "chromium") {
+  if (name === "firefox") {
+    return puppeteer.launch({
+      browser: "firefox",
+      executablePath: process.env.FIREFOX ?? "/usr/bin/firefox-esr",
+      headless: true,
+      extraPrefsFirefox: {
+        "app.update.enabled": false,
+        "browser.safebrowsing.malware.enabled": false,
+        "browser.safebrowsing.phishing.enabled": false,
+        "network.dns.disablePrefetch": true,
+        "network.prefetch-next": false,
+      },
+    });
+  }
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
     headless: true,

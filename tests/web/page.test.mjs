@@ -1,4 +1,4 @@
-// The page in Debian's headless chromium, opened from disk: the same key
+// The page in Debian's headless chromium and firefox-esr, opened from disk: the same key
 // tables as the engine's own tests, pressed by accessible name; the error
 // dialog; 關機 and a fresh start; the layout against the control table; the
 // accessibility tree; scaling on a narrow screen; a clear message when the
@@ -6,23 +6,37 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { fileURLToPath } from "node:url";
-import { launch, openCalculator, pageUrl } from "./browser.mjs";
+import { browsers, launch, openCalculator, pageUrl } from "./browser.mjs";
 import { keyExamplesIn } from "./key_examples.mjs";
 
 const source = (path) => fileURLToPath(new URL(`../../${path}`, import.meta.url));
 
-let browser;
-before(async () => {
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-});
 
 // Accessible names by key caption, from the page's own buttons.
 async function namesByCaption(page) {
   return page.$$eval("button[data-caption]", (buttons) =>
     Object.fromEntries(buttons.map((b) => [b.dataset.caption, b.getAttribute("aria-label")])),
+  );
+}
+
+// The accessible nodes in reading order: the browser's accessibility tree
+// where puppeteer reads it (Chromium); elsewhere the ARIA roles and names
+// of the document, in the document order that the tree follows.
+async function accessibleNodes(page, browserName) {
+  if (browserName === "chromium") {
+    const flat = [];
+    const walk = (node) => {
+      flat.push({ role: node.role, name: node.name });
+      (node.children ?? []).forEach(walk);
+    };
+    walk(await page.accessibility.snapshot({ interestingOnly: true }));
+    return flat;
+  }
+  return page.$$eval("#calculator > *", (elements) =>
+    elements.map((e) => ({
+      role: e.getAttribute("role") ?? (e.tagName === "BUTTON" ? "button" : "text"),
+      name: e.getAttribute("aria-label") ?? e.textContent,
+    })),
   );
 }
 
@@ -39,7 +53,15 @@ async function press(page, name) {
   return `error ${text.match(/'(\d+)'/)[1]}`;
 }
 
-describe("the page", () => {
+for (const name of browsers) describe(`the page in ${name}`, () => {
+  let browser;
+  before(async () => {
+    browser = await launch(name);
+  });
+  after(async () => {
+    await browser?.close();
+  });
+
   test("every example of the rule book and the whole-program sequences", async () => {
     const examples = [
       ...keyExamplesIn(source("docs/behaviour.md")),
@@ -139,13 +161,7 @@ describe("the page", () => {
 
   test("keys are buttons with the desktop's accessible names; the display is a live status", async () => {
     const { page } = await openCalculator(browser);
-    const tree = await page.accessibility.snapshot({ interestingOnly: true });
-    const flat = [];
-    const walk = (node) => {
-      flat.push(node);
-      (node.children ?? []).forEach(walk);
-    };
-    walk(tree);
+    const flat = await accessibleNodes(page, name);
     // Read as seen: the banner and the display before the keys.
     const order = flat.map((n) => (n.role === "status" ? "display" : n.name));
     const banner = order.findIndex((name) => name?.startsWith("簡易工程計算機"));
