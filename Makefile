@@ -37,7 +37,8 @@ build-sanitize:
 test-sanitize: build-sanitize
 	ctest --preset sanitize
 
-# The engine as WebAssembly and the one-file page, build/web/jisuanji.html.
+# The engine as WebAssembly and the one-file page, build/web/jisuanji.html,
+# and the same page as an installable app for a static host, build/web/site/.
 build-web:
 	@scripts/install-deps.sh web
 	cmake --preset web

@@ -4,7 +4,8 @@
 # assets/jisuanji.svg and commit the results.
 set -euo pipefail
 cd "$(dirname "$0")/../assets"
-for size in 16 32; do
+# 16 and 32 for the desktop, 192 and 512 for the page installed as an app.
+for size in 16 32 192 512; do
     rsvg-convert -w "$size" -h "$size" jisuanji.svg -o "jisuanji-$size.png"
 done
 # The window icon is compiled in as XPM in 16 colours, the classic icon's

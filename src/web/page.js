@@ -135,6 +135,11 @@
     byId("loading").hidden = true;
     calculator.hidden = false;
     firstKey.focus();
+    // Served as an app (the site folder names a manifest), the page keeps
+    // itself for offline use; opened from a file it needs nothing of that.
+    if ("serviceWorker" in navigator && document.querySelector('link[rel="manifest"]')) {
+      navigator.serviceWorker.register("sw.js").catch(() => {});
+    }
     window.jisuanji = Object.freeze({ layout });
     performance.mark("jisuanji-ready");
     document.documentElement.dataset.ready = "true";
