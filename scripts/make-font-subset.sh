@@ -9,8 +9,13 @@
 #   bold (fonts-dejavu-core): the backspace key's erase sign, drawn where the
 #   symbol font and its look-alikes are missing; Bitstream Vera licence
 #   (DEJAVU-LICENSE.TXT).
-# Needs fonttools (Debian's fonttools and python3-fonttools). Run it after
-# changing any text the window shows, and commit the result.
+# - assets/fonts/web/*.woff2, the page's own faces, so that it looks the
+#   same on any device whatever it has installed: the Ming cut with the
+#   page's texts too, the erase sign, and DejaVu Sans Condensed Bold
+#   (fonts-dejavu-extra) cut to what the display and AC show.
+# Needs fonttools and brotli (Debian's fonttools, python3-fonttools and
+# python3-brotli). Run it after changing any text the window or the page
+# shows, and commit the result.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source=/usr/share/fonts/truetype/arphic/uming.ttc
@@ -78,3 +83,47 @@ sed -n '/^Copyright: Copyright (c) 2003 by Bitstream/,/DejaVu changes/{s/^Copyri
     /usr/share/doc/fonts-dejavu-core/copyright | cat - <(echo) assets/fonts/DEJAVU-LICENSE.TXT >"$symbols.licence"
 mv "$symbols.licence" assets/fonts/DEJAVU-LICENSE.TXT
 echo "wrote $symbols ($(stat -c %s "$symbols") bytes) from DejaVu Sans Bold"
+
+# The page's faces, compressed as WOFF2.
+web=assets/fonts/web
+mkdir -p "$web"
+page_texts=$(grep -ohP '[^\x00-\x7F]' src/web/page.html src/web/page.js | tr -d '\n')
+pyftsubset "$source" --font-number="$index" --unicodes=U+0020-007E --text="$texts$page_texts" \
+    --output-file="$web/jisuanji-ming.woff2" --flavor=woff2 --notdef-outline
+rename "$web/jisuanji-ming.woff2" "jisuanji Ming" "the characters the jisuanji calculator page draws" \
+    "the Arphic Public License (ARPHICPL.TXT)"
+/usr/bin/python3 - "$symbols" "$web/jisuanji-symbols.woff2" <<'PYTHON'
+import sys
+from fontTools.ttLib import TTFont
+
+font = TTFont(sys.argv[1])
+font.flavor = "woff2"
+font.save(sys.argv[2])
+PYTHON
+# What the display and AC can show: digits, the point, exponents, the four
+# symbols, the Hex letters.
+pyftsubset /usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf --text="0123456789.E+-x/ABCDEF" \
+    --output-file="$web/jisuanji-display.woff2" --flavor=woff2 --layout-features='' --notdef-outline --no-hinting
+# The window asks for a condensed face (width 75) and gets this one (87),
+# which the toolkit narrows to 75/87 of its width; browsers narrow no font,
+# so the page's cut is narrowed here, alike.
+/usr/bin/python3 - "$web/jisuanji-display.woff2" <<'PYTHON'
+import sys
+from fontTools.ttLib import TTFont
+
+path, scale = sys.argv[1], 75 / 87
+font = TTFont(path)
+glyphs, metrics = font["glyf"], font["hmtx"].metrics
+for name in font.getGlyphOrder():
+    glyph = glyphs[name]
+    if glyph.numberOfContours > 0:
+        glyph.coordinates.scale((scale, 1))
+        glyph.recalcBounds(glyphs)
+    advance, _ = metrics[name]
+    metrics[name] = (round(advance * scale), getattr(glyph, "xMin", 0))
+font.save(path)
+PYTHON
+rename "$web/jisuanji-display.woff2" "jisuanji Display" \
+    "what the calculator's display shows, narrowed to 75/87 of its width" \
+    "the Bitstream Vera licence (DEJAVU-LICENSE.TXT)"
+ls -l "$web"

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "calculator/controls.h"
+#include "calculator/drawing.h"
 #include "calculator/typefaces.h"
 
 namespace web {
@@ -45,6 +46,17 @@ void closeObject(std::string& out, char close) {
     out += close;
 }
 
+// The page draws with its own faces, whatever the device has: the program's
+// cuts of the Ming and symbol faces, and a cut of DejaVu Sans Condensed Bold
+// that stands for the look-alike of the display's face.
+constexpr std::string_view kDisplayLookAlike = "DejaVu Sans Condensed";
+bool carried(std::string_view family) { return family == kDisplayLookAlike; }
+
+std::string_view faceFor(const calc::Drawing& drawing) {
+    if (drawing.family == kDisplayLookAlike) return "jisuanji Display";
+    return drawing.typeface->symbol ? "jisuanji Symbols" : "jisuanji Ming";
+}
+
 }  // namespace
 
 std::string layoutJson() {
@@ -57,27 +69,8 @@ std::string layoutJson() {
     appendField(out, "height", calc::kClientHeight);
     out += "\"displayColour\":[" + std::to_string(calc::kDisplayRed) + ',' + std::to_string(calc::kDisplayGreen) + ',' +
            std::to_string(calc::kDisplayBlue) + "],";
-    appendField(out, "backspaceWithoutSymbolFont", calc::kBackspaceWithoutSymbolFont);
 
-    out += "\"typefaces\":[";
-    for (const calc::Typeface& t : calc::kTypefaces) {
-        out += '{';
-        appendField(out, "family", t.family);
-        out += "\"lookAlikes\":[";
-        for (std::string_view lookAlike : t.lookAlikes) {
-            appendString(out, lookAlike);
-            out += ',';
-        }
-        closeObject(out, ']');
-        out += ",\"heavyCondensed\":";
-        out += t.heavyCondensed ? "true" : "false";
-        out += ",\"symbol\":";
-        out += t.symbol ? "true" : "false";
-        out += "},";
-    }
-    closeObject(out, ']');
-
-    out += ",\"controls\":[";
+    out += "\"controls\":[";
     for (const calc::ControlSpec& c : calc::kControls) {
         out += '{';
         static constexpr std::array<std::string_view, 3> kRoles{"key", "display", "banner"};
@@ -85,15 +78,15 @@ std::string layoutJson() {
         appendField(out, "name", c.name);
         appendField(out, "index", c.index);
         appendField(out, "caption", c.caption());
+        const calc::Drawing drawing = calc::drawingOf(c, carried);
+        appendField(out, "shown", drawing.caption);
+        appendField(out, "face", faceFor(drawing));
         appendField(out, "key", c.isKey() ? static_cast<long>(calc::idOf(*c.key)) : -1L);
         appendField(out, "left", c.left);
         appendField(out, "top", c.top);
         appendField(out, "width", c.width);
         appendField(out, "height", c.height);
-        appendField(out, "family", c.font.typeface->family);
-        appendField(out, "pixels", calc::pixelSize(c.font.points));
-        out += "\"bold\":";
-        out += c.font.bold ? "true," : "false,";
+        appendField(out, "pixels", drawing.pixels);
         appendField(out, "tabIndex", c.tabIndex);
         appendField(out, "accessibleName", c.accessibleName);
         closeObject(out, '}');

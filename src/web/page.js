@@ -10,37 +10,6 @@
     byId("failure").hidden = false;
   }
 
-  // Whether a font family is installed: text in it measures unlike the
-  // generic families it would otherwise fall back to.
-  function installed(family) {
-    const context = document.createElement("canvas").getContext("2d");
-    const sample = "^mmmmmmmmmmlli計算";
-    return ["monospace", "serif", "sans-serif"].some((generic) => {
-      context.font = `72px ${generic}`;
-      const fallback = context.measureText(sample).width;
-      context.font = `72px "${family}", ${generic}`;
-      return context.measureText(sample).width !== fallback;
-    });
-  }
-
-  function fontFor(layout, control) {
-    const typeface = layout.typefaces.find((t) => t.family === control.family);
-    const quoted = (families) => families.map((f) => `"${f}"`).join(", ");
-    const style = { pixels: control.pixels, bold: control.bold, condensed: false, caption: control.caption };
-    const substituted = !installed(typeface.family);
-    if (substituted && typeface.symbol) {
-      return { ...style, stack: `${quoted(typeface.lookAlikes)}, sans-serif`, caption: layout.backspaceWithoutSymbolFont };
-    }
-    const generic = typeface.heavyCondensed ? "sans-serif" : "serif";
-    const heavy = substituted && typeface.heavyCondensed;
-    return {
-      ...style,
-      stack: `${quoted([typeface.family, ...typeface.lookAlikes])}, ${generic}`,
-      bold: style.bold || heavy,
-      condensed: heavy,
-    };
-  }
-
   function start(engine) {
     const text = (pointer) => engine.UTF8ToString(pointer);
     const layout = JSON.parse(text(engine._jisuanji_layout()));
@@ -62,14 +31,14 @@
       (a, b) => (a.role === "key") - (b.role === "key") || (a.role === "key" ? a.tabIndex - b.tabIndex : a.top - b.top),
     );
     for (const control of controls) {
-      const font = fontFor(layout, control);
       const element = document.createElement(control.key >= 0 ? "button" : "div");
       element.id = control.index >= 0 ? `${control.name}_${control.index}` : control.name;
-      element.textContent = font.caption;
+      element.textContent = control.shown;
+      // The face the engine chose, from the page's own: its weight and
+      // width are in its outlines.
       Object.assign(element.style, {
         left: px(control.left), top: px(control.top), width: px(control.width), height: px(control.height),
-        fontFamily: font.stack, fontSize: `${font.pixels}px`, fontWeight: font.bold ? "bold" : "normal",
-        fontStretch: font.condensed ? "condensed" : "normal",
+        fontFamily: `"${control.face}"`, fontSize: `${control.pixels}px`,
       });
       if (control.key >= 0) {
         element.type = "button";

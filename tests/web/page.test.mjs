@@ -1,13 +1,16 @@
-// The page in Debian's headless chromium and firefox-esr, opened from disk: the same key
-// tables as the engine's own tests, pressed by accessible name; the error
-// dialog; 關機 and a fresh start; the layout against the control table; the
-// accessibility tree; scaling on a narrow screen; a clear message when the
-// WebAssembly cannot run.
+// The page in Debian's headless chromium and firefox-esr, opened from disk:
+// the same key tables as the engine's own tests, pressed by accessible name;
+// the error dialog; 關機 and a fresh start; the layout against the control
+// table; the reading order and the focus ring; scaling on a narrow screen; a
+// clear message when the WebAssembly cannot run. Then, in chromium, its look
+// against the window's and its size.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { fileURLToPath } from "node:url";
 import { browsers, launch, openCalculator, pageUrl } from "./browser.mjs";
 import { keyExamplesIn } from "./key_examples.mjs";
+import { inkBoxes } from "./ink.mjs";
+import { readFileSync } from "node:fs";
 
 const source = (path) => fileURLToPath(new URL(`../../${path}`, import.meta.url));
 
@@ -209,4 +212,41 @@ for (const name of browsers) describe(`the page in ${name}`, () => {
     assert.equal(await page.$eval("#calculator", (c) => c.hidden), true);
     await page.close();
   });
+});
+
+// The page draws with its own faces, so it looks like the window on any
+// device: every caption's ink within 2 px of the window's README screenshot
+// (after 5 + 3 +), edge by edge.
+test("the page looks like the window, caption by caption", async () => {
+  const browser = await launch("chromium");
+  const { page } = await openCalculator(browser);
+  for (const name of ["5", "加", "3", "加"]) await press(page, name);
+  await page.evaluate(() => document.activeElement.blur());
+  const layout = await page.evaluate(() => window.jisuanji.layout);
+  const pageShot = await (await page.$("#calculator")).screenshot({ encoding: "base64" });
+  const windowShot = readFileSync(source("assets/screenshot.png")).toString("base64");
+  const inWindow = await inkBoxes(page, windowShot, layout.controls, layout.twipsPerPixel);
+  // The page's picture starts at the calculator's 1-px border.
+  const inside = layout.controls.map((c) => ({ ...c, left: c.left + layout.twipsPerPixel, top: c.top + layout.twipsPerPixel }));
+  const inPage = await inkBoxes(page, pageShot, inside, layout.twipsPerPixel);
+  // Measured apart, and left so: +/- is wider than its key, and each
+  // toolkit cuts it at its own margin; Log's 12-px capital sits 4 px higher.
+  const allowed = { Command16: Infinity, Command9: 4 };
+  const off = [];
+  for (const [id, w] of Object.entries(inWindow)) {
+    const p = inPage[id];
+    assert.ok(w && p, `no ink for ${id}`);
+    const worst = Math.max(...["left", "top", "right", "bottom"].map((edge) => Math.abs(p[edge] - 1 - w[edge])));
+    if (worst > (allowed[id] ?? 2)) off.push(`${id} ${worst}px`);
+  }
+  assert.deepEqual(off, []);
+  await browser.close();
+});
+
+test("the page stays one file of at most 400 KiB, its faces inside", () => {
+  const html = readFileSync(fileURLToPath(pageUrl()), "utf8");
+  assert.ok(html.length <= 400 * 1024, `${html.length} bytes`);
+  for (const face of ["jisuanji Ming", "jisuanji Display", "jisuanji Symbols"]) {
+    assert.match(html, new RegExp(`font-family: "${face}"; src: url\\(data:font/woff2;base64,`));
+  }
 });
