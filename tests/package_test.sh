@@ -15,9 +15,10 @@ echo "package: $(basename "$deb")"
 lintian -I -E --pedantic --fail-on error,warning "$deb" || { echo "lintian reports errors or warnings"; exit 1; }
 
 depends=$(dpkg-deb -f "$deb" Depends)
-# Computed by dpkg-shlibdeps, with the versions the binaries need.
-for needed in 'libqt6widgets6 (>=' 'libqt6core6 (>= 6.4' qt6-qpa-plugins fonts-arphic-uming; do
-    [[ $depends == *"$needed"* ]] || { echo "Depends lacks $needed: $depends"; exit 1; }
+# Computed by dpkg-shlibdeps, with the versions the binaries need (Qt's
+# core library is libqt6core6 on Debian 12, libqt6core6t64 on Debian 13).
+for needed in 'libqt6widgets6 \(>=' 'libqt6core6[a-z0-9]* \(>= 6\.' qt6-qpa-plugins fonts-arphic-uming; do
+    [[ $depends =~ $needed ]] || { echo "Depends lacks $needed: $depends"; exit 1; }
 done
 
 root="$scratch/root"

@@ -11,6 +11,10 @@ chmod 700 "$XDG_RUNTIME_DIR"
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null; wait 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
+# XWayland puts its socket where every X server does; on a machine where no
+# X server has run yet the folder is missing, and Weston 14 crashes on it.
+if [[ ! -d /tmp/.X11-unix ]]; then mkdir -p /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix; fi
+
 weston --backend=headless-backend.so --socket=jisuanji-test --xwayland --idle-time=0 \
     >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
 pids+=($!)
