@@ -67,7 +67,10 @@ for i in $(seq 230); do
 done
 grown=$(($(rss) - ${warm:-0}))
 echo "resident memory grew $grown KiB over 200 error boxes"
-((grown <= 100)) || fail "resident memory grew $grown KiB over 200 error boxes"
+# A sanitizer's quarantine holds freed memory on purpose; leaks are its job.
+if [[ ${JISUANJI_SANITIZED:-0} != 1 ]] && ((grown > 100)); then
+    fail "resident memory grew $grown KiB over 200 error boxes"
+fi
 stop
 
 echo "error_box: $((failures == 0 ? 1 : 0)) passed, $failures failed"

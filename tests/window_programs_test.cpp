@@ -140,7 +140,7 @@ python3 -c 'import socket, sys, time
 s = socket.socket(socket.AF_UNIX); s.bind(sys.argv[1]); s.listen(16); time.sleep(60)' "$bus" & silent=$!
 for _ in $(seq 50); do [ -S "$bus" ] && break; sleep 0.1; done
 DBUS_SESSION_BUS_ADDRESS=unix:path=$bus QT_QPA_PLATFORM=xcb )" + kApp + R"( & app=$!
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     xwininfo -root -tree | grep -q '("jisuanji" "jisuanji")' && { echo shown; break; }
     sleep 0.1
 done

@@ -3,6 +3,7 @@
 // them), or with --error-box the report of the last run-time error they
 // raised. Works headless (QT_QPA_PLATFORM=offscreen).
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QImageWriter>
 #include <QMessageBox>
@@ -70,15 +71,19 @@ int main(int argc, char** argv) {
     } else {
         shot = window.grab();
     }
-    // PNG whatever the name ends in; a failure says why.
+    // PNG whatever the name ends in, made in memory so that a failing file
+    // is the file's to report, with the system's reason (the PNG library
+    // would only say "Write Error", and leak).
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     QFile file(QString::fromLocal8Bit(out));
-    QImageWriter writer(&file, "png");
     QString why;
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!writer.write(shot.toImage())) {
+        why = writer.errorString();
+    } else if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.flush()) {
         why = file.errorString();
-    } else if (!writer.write(shot.toImage()) || !file.flush()) {
-        // The system's reason (a full disk, say) where there is one.
-        why = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
     }
     if (!why.isEmpty()) {
         std::fprintf(stderr, "jisuanji-shot: cannot write %s: %s\n", calc::quoted(out).c_str(),
