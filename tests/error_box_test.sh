@@ -9,10 +9,21 @@ app=${1:?usage: error_box_test.sh JISUANJI}
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+# The X server may still be coming up when the script starts.
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null || { echo "FAIL: cannot open the display '${DISPLAY-}'"; exit 1; }
+
 start() {
     QT_QPA_PLATFORM=xcb "$app" 2>/dev/null &
     pid=$!
-    main=$(xdotool search --sync --onlyvisible --pid "$pid" --name '^計算機$' | head -1)
+    main=
+    for _ in $(seq 100); do
+        main=$(xdotool search --onlyvisible --pid "$pid" --name '^計算機$' 2>/dev/null | head -1 || true)
+        [[ -n $main ]] && return
+        sleep 0.1
+    done
+    echo "FAIL: the window did not show"
+    exit 1
 }
 stop() { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
 
