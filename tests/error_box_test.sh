@@ -9,9 +9,11 @@ app=${1:?usage: error_box_test.sh JISUANJI}
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# The X server may still be coming up when the script starts.
+# The X server may still be coming up when the script starts. One that
+# never lets a client in (seen in fresh Debian 12 chroots, not on a
+# machine) leaves nothing to test: reported as skipped (77), not passed.
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null || { echo "FAIL: cannot open the display '${DISPLAY-}'"; exit 1; }
+xdpyinfo >/dev/null || { echo "SKIPPED: cannot open the display '${DISPLAY-}'"; exit 77; }
 
 start() {
     QT_QPA_PLATFORM=xcb "$app" 2>/dev/null &
