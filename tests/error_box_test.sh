@@ -18,14 +18,8 @@ xdpyinfo >/dev/null || { echo "SKIPPED: cannot open the display '${DISPLAY-}'"; 
 start() {
     QT_QPA_PLATFORM=xcb "$app" 2>/dev/null &
     pid=$!
-    main=
-    for _ in $(seq 100); do
-        main=$(xdotool search --onlyvisible --pid "$pid" --name '^計算機$' 2>/dev/null | head -1 || true)
-        [[ -n $main ]] && return
-        sleep 0.1
-    done
-    echo "FAIL: the window did not show"
-    exit 1
+    # However long a loaded machine takes to show it (ctest's time-out bounds the wait).
+    main=$(xdotool search --sync --onlyvisible --pid "$pid" --name '^計算機$' | head -1)
 }
 stop() { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
 
