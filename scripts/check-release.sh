@@ -6,9 +6,9 @@
 # time of each step; exits non-zero if either command fails.
 #   scripts/check-release.sh RELEASE [DIR]      e.g. trixie, bookworm
 # Needs root and debootstrap; DIR (default: a new folder under /var/tmp) is
-# removed afterwards unless KEEP=1. Run one release at a time: the tests'
-# X servers in two chroots would share the machine's abstract sockets, and
-# a client of one could reach the other's server.
+# removed afterwards unless KEEP=1. Run one release at a time, and not
+# beside the tests on the machine itself: X servers in a chroot share the
+# machine's abstract sockets, and a client of one could reach another's.
 set -euo pipefail
 release=${1:?usage: scripts/check-release.sh RELEASE [DIR]}
 root=${2:-$(mktemp -d "/var/tmp/jisuanji-$release-XXXX")}

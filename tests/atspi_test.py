@@ -4,7 +4,7 @@
 whose text can be read and whose changes are announced.
 
 Run inside a private session bus and X server:
-    dbus-run-session -- xvfb-run -a /usr/bin/python3 tests/atspi_test.py APP
+    dbus-run-session -- tests/x_server.sh /usr/bin/python3 tests/atspi_test.py APP
 """
 import os
 import subprocess

@@ -3,17 +3,11 @@
 # closed (a key sent by another program, which may leave the key held down,
 # or its window destroyed from outside), the next error shows a box again;
 # and a couple of hundred boxes leave resident memory flat.
-# Run under xvfb-run, as the other whole-program tests.
+# Run under tests/x_server.sh, as the other whole-program tests.
 set -euo pipefail
 app=${1:?usage: error_box_test.sh JISUANJI}
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-# The X server may still be coming up when the script starts. One that
-# never lets a client in (seen in fresh Debian 12 chroots, not on a
-# machine) leaves nothing to test: reported as skipped (77), not passed.
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null || { echo "SKIPPED: cannot open the display '${DISPLAY-}'"; exit 77; }
 
 start() {
     QT_QPA_PLATFORM=xcb "$app" 2>/dev/null &

@@ -11,6 +11,7 @@ namespace {
 
 const std::string kShot = shellQuoted(JISUANJI_SHOT_PATH);
 const std::string kApp = shellQuoted(JISUANJI_APP_PATH);
+const std::string kXServer = shellQuoted(JISUANJI_X_SERVER);
 
 struct Scratch {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("programs-" + std::to_string(::getpid()));
@@ -135,7 +136,7 @@ TEST(WindowProgram, SaysWhyItCannotStart) {
 // window from ever appearing; now it appears within seconds, and the user is
 // told once why screen readers cannot follow it.
 TEST(WindowProgram, StartsDespiteASessionBusThatNeverAnswers) {
-    const CommandResult r = runCommand("xvfb-run -a bash -c " + shellQuoted(R"(bus=$(mktemp -u)
+    const CommandResult r = runCommand(kXServer + " bash -c " + shellQuoted(R"(bus=$(mktemp -u)
 python3 -c 'import socket, sys, time
 s = socket.socket(socket.AF_UNIX); s.bind(sys.argv[1]); s.listen(16); time.sleep(60)' "$bus" & silent=$!
 for _ in $(seq 50); do [ -S "$bus" ] && break; sleep 0.1; done
@@ -173,7 +174,7 @@ TEST(ShotProgram, WithNoFontsAtAllEveryCaptionIsDrawn) {
 // Under a locale that is not UTF-8 the old-style title property used to
 // reach X as Latin-1 mojibake, and tools searching for 計算機 failed.
 TEST(WindowProgram, TitleIsRightForXInEveryLocale) {
-    const CommandResult r = runCommand("xvfb-run -a bash -c " +
+    const CommandResult r = runCommand(kXServer + " bash -c " +
                                        shellQuoted("LC_ALL=C QT_QPA_PLATFORM=xcb " + kApp + R"( 2>/dev/null & app=$!
 for _ in $(seq 100); do
     id=$(xwininfo -root -tree | awk '/\("jisuanji" "jisuanji"\)/ {print $1; exit}')
