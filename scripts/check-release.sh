@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Tries a Debian release as a new user would: a throw-away minimal install
-# (debootstrap --variant=minbase) with git and make, a clone of this
-# repository's HEAD, then the README's two commands: `make run` (the window
-# starts, offscreen, and is stopped after 20 s) and `make test`. Prints the
-# time of each step; exits non-zero if either command fails.
+# (debootstrap --variant=minbase) with git and make, brought up to date from
+# the release's security and updates archives as an installed system is; a
+# clone of this repository's HEAD; then the README's two commands: `make run`
+# (the window starts, offscreen, and is stopped 5 s later) and `make test`.
+# Prints the time of each step; exits non-zero if either command fails.
 #   scripts/check-release.sh RELEASE [DIR]      e.g. trixie, bookworm
 # Needs root and debootstrap; DIR (default: a new folder under /var/tmp) is
 # removed afterwards unless KEEP=1. Run one release at a time, and not
@@ -43,6 +44,15 @@ timed "debootstrap $release" debootstrap --variant=minbase --include=git,make,ca
 cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/" 2>/dev/null || true
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 inside update-ca-certificates >/dev/null
+# The sources and updates a Debian install has from its installer: the
+# release's security and stable updates (debootstrap alone gives the last
+# point release's archive only, with browsers too old for the page's tests).
+cat >"$root/etc/apt/sources.list" <<EOF
+deb http://deb.debian.org/debian $release main
+deb http://deb.debian.org/debian $release-updates main
+deb http://deb.debian.org/debian-security $release-security main
+EOF
+timed "updates of $release" inside bash -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get upgrade -qq -y >/dev/null'
 mountInto proc proc /proc
 mountInto bind /dev /dev
 mountInto devpts devpts /dev/pts
