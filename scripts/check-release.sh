@@ -37,13 +37,21 @@ timed() {  # NAME COMMAND...
 }
 inside() { chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "$@"; }
 
-timed "debootstrap $release" debootstrap --variant=minbase --include=git,make,ca-certificates \
-    "$release" "$root" http://deb.debian.org/debian >/dev/null
+bootstrap() {
+    debootstrap --variant=minbase --include=git,make,ca-certificates "$release" "$root" \
+        http://deb.debian.org/debian >/dev/null
+}
+timed "debootstrap $release" bootstrap
 # The machine's own certificate authorities, without which npm cannot reach
 # its registry here; and its name service.
 cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/" 2>/dev/null || true
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 inside update-ca-certificates >/dev/null
+mountInto proc proc /proc
+mountInto bind /dev /dev
+mountInto devpts devpts /dev/pts
+mountInto tmpfs tmpfs /dev/shm
+mountInto sysfs sysfs /sys
 # The sources and updates a Debian install has from its installer: the
 # release's security and stable updates (debootstrap alone gives the last
 # point release's archive only, with browsers too old for the page's tests).
@@ -53,11 +61,6 @@ deb http://deb.debian.org/debian $release-updates main
 deb http://deb.debian.org/debian-security $release-security main
 EOF
 timed "updates of $release" inside bash -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get upgrade -qq -y >/dev/null'
-mountInto proc proc /proc
-mountInto bind /dev /dev
-mountInto devpts devpts /dev/pts
-mountInto tmpfs tmpfs /dev/shm
-mountInto sysfs sysfs /sys
 git clone --quiet "$repo" "$root/root/jisuanji"
 
 status=0
