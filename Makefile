@@ -67,6 +67,7 @@ tidy: build
 	@scripts/tidy.sh build/default
 
 format:
+	@scripts/install-deps.sh test
 	@scripts/format.sh
 
 shot: build

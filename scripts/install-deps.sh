@@ -3,7 +3,7 @@
 # make target brings only its own:
 #   run      building and running the window (make run)
 #   test     the tests, the sanitizer build and the checks (make test)
-#   web      the WebAssembly build (make web)
+#   web      the WebAssembly build, CMake and Ninja included (make web)
 #   browser  the page's browser tests: Chromium, Firefox and puppeteer-core
 #            from npm, as the lock file pins it (make test)
 #   scripts/install-deps.sh TIER...
@@ -26,7 +26,7 @@ for tier in "$@"; do
             dbus at-spi2-core python3-pyatspi
             dpkg-dev lintian appstream desktop-file-utils time) ;;
     web)
-        packages+=(emscripten googletest) ;;
+        packages+=(cmake ninja-build emscripten googletest) ;;
     browser)
         packages+=(chromium firefox-esr)
         web_tests=true ;;

@@ -10,6 +10,7 @@
 #include "calculator/describe_state.h"
 #include "calculator/form1.h"
 #include "calculator/keys.h"
+#include "calculator/press.h"
 #include "runtime/runtime_error.h"
 #include "runtime/text_form.h"
 
@@ -26,11 +27,7 @@ struct Calculator {
             ADD_FAILURE() << "no key '" << caption << "'";
             return {};
         }
-        try {
-            key->press(form);
-        } catch (const rt::RuntimeError& e) {
-            return "error " + std::to_string(e.code());
-        }
+        if (const auto e = calc::press(key->press, form)) return "error " + std::to_string(e->code());
         return display.text();
     }
 

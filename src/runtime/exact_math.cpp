@@ -1,6 +1,5 @@
 #include "runtime/exact_math.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
@@ -62,10 +61,7 @@ struct Reduced {
 // error grows to about 2^(q - 1400), leaving over 300 good bits in an angle
 // as small as any double's distance from a multiple of pi/2 (above 2^-62).
 Reduced reduce(double x) {
-    int exponent = 0;
-    const double mantissa = std::frexp(std::fabs(x), &exponent);
-    const auto bits = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
-    const int q = exponent - 53;
+    const auto [bits, q] = split(x);
     const Fixed& modulus = halfPi();
 
     Fixed unit = q < 0 ? Fixed::powerOfTwo(q) : one();
@@ -123,12 +119,11 @@ std::pair<Fixed, Fixed> sineAndCosine(double x) {
 
 // log x = e log 2 + 2 atanh((m - 1) / (m + 1)), x = m 2^e, m in [1, 2).
 Fixed naturalLog(double x) {
-    int exponent = 0;
-    const double mantissa = std::frexp(x, &exponent);
-    const auto bits = static_cast<std::int64_t>(std::ldexp(mantissa, 53));  // m 2^52, m in [1, 2)
+    const auto [integer, exponent] = split(x);
+    const auto bits = static_cast<std::int64_t>(integer);  // m 2^52, m in [1, 2)
     const std::int64_t one = std::int64_t{1} << 52;
     const Fixed ofMantissa = twiceAtanh(Fixed::ofInteger(bits - one).over(static_cast<std::uint64_t>(bits + one)));
-    const int e = exponent - 1;
+    const int e = exponent + 52;
     const Fixed ofExponent = logTwo().times(static_cast<std::uint32_t>(std::abs(e)));
     return e < 0 ? ofMantissa - ofExponent : ofMantissa + ofExponent;
 }

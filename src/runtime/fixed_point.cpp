@@ -11,6 +11,12 @@ constexpr std::uint64_t kLimbBase = 1ULL << 32U;
 
 }  // namespace
 
+Split split(double x) {
+    int exponent = 0;
+    const double mantissa = std::frexp(std::fabs(x), &exponent);  // in [0.5, 1), or 0
+    return {static_cast<std::uint64_t>(std::ldexp(mantissa, 53)), exponent - 53};
+}
+
 Fixed Fixed::ofInteger(std::int64_t value) {
     Fixed fixed;
     const std::uint64_t magnitude =
@@ -20,11 +26,9 @@ Fixed Fixed::ofInteger(std::int64_t value) {
 }
 
 Fixed Fixed::ofDouble(double value) {
-    int exponent = 0;
-    const double mantissa = std::frexp(std::fabs(value), &exponent);  // in [0.5, 1)
-    const auto bits = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
+    const auto [bits, exponent] = split(value);
     Fixed fixed;
-    if (bits != 0) fixed.setBits(bits, kFractionBits + exponent - 53);
+    if (bits != 0) fixed.setBits(bits, kFractionBits + exponent);
     return value < 0 ? fixed.negated() : fixed;
 }
 

@@ -5,6 +5,14 @@
 
 namespace rt::detail {
 
+// A finite double's magnitude as integer * 2^exponent, the integer below 2^53
+// (at or above 2^52 unless it is zero).
+struct Split {
+    std::uint64_t integer;
+    int exponent;
+};
+[[nodiscard]] Split split(double x);
+
 // A signed fixed-point number with 96 integer and 1408 fraction bits, in
 // two's complement. Slow but simple: it settles the few results that the
 // fast binary128 path cannot round with certainty. Products and quotients

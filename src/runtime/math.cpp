@@ -20,13 +20,9 @@ using detail::Function;
 // library's double functions return.
 #if LDBL_MANT_DIG == 113
 using Wide = long double;  // WebAssembly, AArch64
-Wide wide(Function function, Wide x) {
-    switch (function) {
-    case Function::Sine: return std::sin(x);
-    case Function::Cosine: return std::cos(x);
-    default: return std::tan(x);
-    }
-}
+Wide sinq(Wide x) { return std::sin(x); }
+Wide cosq(Wide x) { return std::cos(x); }
+Wide tanq(Wide x) { return std::tan(x); }
 #elif defined(__SIZEOF_FLOAT128__)
 __extension__ using Wide = __float128;  // x86-64, with GCC's quad-precision library
 extern "C" {
@@ -34,6 +30,10 @@ Wide sinq(Wide);
 Wide cosq(Wide);
 Wide tanq(Wide);
 }
+#else
+#error "the maths needs an IEEE binary128 type"
+#endif
+
 Wide wide(Function function, Wide x) {
     switch (function) {
     case Function::Sine: return sinq(x);
@@ -41,9 +41,6 @@ Wide wide(Function function, Wide x) {
     default: return tanq(x);
     }
 }
-#else
-#error "the maths needs an IEEE binary128 type"
-#endif
 
 Wide magnitude(Wide x) { return x < 0 ? -x : x; }
 

@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <utility>
 
+#include "calculator/press.h"
 #include "calculator/quoted.h"
 #include "runtime/runtime_error.h"
 #include "tools/replay.h"
@@ -49,11 +51,9 @@ int main(int argc, char** argv) {
     std::optional<rt::RuntimeError> lastError;
     for (const calc::Key* key : keys) {
         // Reported as jisuanji-keys does; the shot shows the state it left.
-        try {
-            key->press(window.form());
-        } catch (const rt::RuntimeError& e) {
-            std::fprintf(stderr, "jisuanji-shot: error %d: %s\n", e.code(), e.what());
-            lastError = e;
+        if (auto e = calc::press(key->press, window.form())) {
+            std::fprintf(stderr, "jisuanji-shot: error %d: %s\n", e->code(), e->what());
+            lastError = std::move(e);
         }
     }
     window.show();

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
 #include "calculator/describe_state.h"
 #include "calculator/keys.h"
+#include "calculator/press.h"
 #include "calculator/quoted.h"
 #include "runtime/runtime_error.h"
 #include "tools/fd_streams.h"
@@ -124,15 +126,11 @@ public:
     // Presses one key and prints its line; false once the run must stop
     // (shut down, or the output failed, which has been reported).
     bool press(const calc::Key& key) {
-        try {
-            key.press(form_);
+        if (const std::optional<rt::RuntimeError> e = calc::press(key.press, form_)) {
+            out_ << "error " << e->code() << ": " << e->what();
+        } else {
             if (unloaded_) return false;
             out_ << display_.text();
-        } catch (const rt::RuntimeError& e) {
-            out_ << "error " << e.code() << ": " << e.what();
-        } catch (const std::bad_alloc&) {
-            const rt::RuntimeError e(rt::ErrorNumber::OutOfMemory);
-            out_ << "error " << e.code() << ": " << e.what();
         }
         if (withState_) out_ << '\t' << calc::describeState(form_.state());
         out_ << '\n';

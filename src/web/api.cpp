@@ -3,11 +3,11 @@
 #include <emscripten/emscripten.h>
 
 #include <memory>
-#include <new>
 #include <string>
 
 #include "calculator/controls.h"
 #include "calculator/error_text.h"
+#include "calculator/press.h"
 #include "calculator/typefaces.h"
 #include "web/layout_json.h"
 
@@ -40,14 +40,8 @@ EMSCRIPTEN_KEEPALIVE void jisuanji_start() { calculator = std::make_unique<Calcu
 // nothing. No other exception crosses into the page: it would end there.
 EMSCRIPTEN_KEEPALIVE int jisuanji_press(int key) noexcept {
     if (key < 0 || key >= static_cast<int>(calc::kKeys.size())) return -1;
-    try {
-        calc::kKeys[static_cast<std::size_t>(key)].press(calculator->form);
-    } catch (const rt::RuntimeError& error) {
-        return error.code();
-    } catch (const std::bad_alloc&) {
-        return static_cast<int>(rt::ErrorNumber::OutOfMemory);
-    }
-    return 0;
+    const auto error = calc::press(calc::kKeys[static_cast<std::size_t>(key)].press, calculator->form);
+    return error ? error->code() : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* jisuanji_display() {

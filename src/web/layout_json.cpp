@@ -49,7 +49,7 @@ void closeObject(std::string& out, char close) {
 // The page draws with its own faces, whatever the device has: the program's
 // cuts of the Ming and symbol faces, and a cut of DejaVu Sans Condensed Bold
 // that stands for the look-alike of the display's face.
-constexpr std::string_view kDisplayLookAlike = "DejaVu Sans Condensed";
+constexpr std::string_view kDisplayLookAlike = calc::kImpact.lookAlikes.front();
 bool carried(std::string_view family) { return family == kDisplayLookAlike; }
 
 std::string_view faceFor(const calc::Drawing& drawing) {

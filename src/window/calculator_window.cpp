@@ -8,10 +8,11 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
-#include <new>
+#include <optional>
 #include <vector>
 
 #include "calculator/controls.h"
+#include "calculator/press.h"
 #include "window/accessibility.h"
 #include "window/error_report.h"
 #include "window/fonts.h"
@@ -185,18 +186,12 @@ void CalculatorWindow::showPressed(QAbstractButton* pressed) {
 
 bool CalculatorWindow::press(calc::Handler handler) noexcept {
     // Nothing may unwind into the toolkit's event loop: the calculator's own
-    // errors and a key that ran out of memory are reported, and the
+    // errors (running out of memory among them) are reported, and the
     // calculator goes on, its state as before the key; anything else is a
     // fault of ours and ends the program here.
-    try {
-        handler(form_);
-        return true;
-    } catch (const rt::RuntimeError& error) {
-        errorReport_.show(error);
-    } catch (const std::bad_alloc&) {
-        errorReport_.show(rt::RuntimeError(rt::ErrorNumber::OutOfMemory));
-    }
-    return false;
+    const std::optional<rt::RuntimeError> error = calc::press(handler, form_);
+    if (error) errorReport_.show(*error);
+    return !error;
 }
 
 }  // namespace win

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 #include "calculator/drawing.h"
 #include "calculator/typefaces.h"
@@ -72,21 +73,20 @@ const QString& symbolsSubset() {
 // Looked up in the list of installed families rather than through
 // QFontDatabase::hasFamily, which asks fontconfig for aliases each time and
 // was most of the window's start-up cost.
-bool installed(const QString& family) {
+bool installed(std::string_view family) {
     static const QSet<QString> families = [] {
         const QStringList all = QFontDatabase::families();
         return QSet<QString>(all.begin(), all.end());
     }();
-    return families.contains(family);
+    return families.contains(qs(family));
 }
 
 bool anyInstalled(const calc::Typeface& typeface) {
-    const auto known = [](std::string_view family) { return installed(qs(family)); };
-    return known(typeface.family) || std::any_of(typeface.lookAlikes.begin(), typeface.lookAlikes.end(), known);
+    return installed(typeface.family) || std::any_of(typeface.lookAlikes.begin(), typeface.lookAlikes.end(), installed);
 }
 
 calc::Drawing drawingOf(const calc::FontSpec& spec, std::string_view caption) {
-    return calc::drawingOf(spec, caption, [](std::string_view family) { return installed(qs(family)); });
+    return calc::drawingOf(spec, caption, installed);
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ void FontStart::finished() {
 }
 
 void loadFonts() {
-    installed(QString());
+    installed({});
     mingSubset();
     symbolsSubset();
 }
