@@ -61,7 +61,9 @@ struct Reduced {
 // error grows to about 2^(q - 1400), leaving over 300 good bits in an angle
 // as small as any double's distance from a multiple of pi/2 (above 2^-62).
 Reduced reduce(double x) {
-    const auto [bits, q] = split(x);
+    const Split parts = split(x);
+    const std::uint64_t bits = parts.integer;
+    const int q = parts.exponent;
     const Fixed& modulus = halfPi();
 
     Fixed unit = q < 0 ? Fixed::powerOfTwo(q) : one();
@@ -119,11 +121,11 @@ std::pair<Fixed, Fixed> sineAndCosine(double x) {
 
 // log x = e log 2 + 2 atanh((m - 1) / (m + 1)), x = m 2^e, m in [1, 2).
 Fixed naturalLog(double x) {
-    const auto [integer, exponent] = split(x);
-    const auto bits = static_cast<std::int64_t>(integer);  // m 2^52, m in [1, 2)
+    const Split parts = split(x);
+    const auto bits = static_cast<std::int64_t>(parts.integer);  // m 2^52, m in [1, 2)
     const std::int64_t one = std::int64_t{1} << 52;
     const Fixed ofMantissa = twiceAtanh(Fixed::ofInteger(bits - one).over(static_cast<std::uint64_t>(bits + one)));
-    const int e = exponent + 52;
+    const int e = parts.exponent + 52;
     const Fixed ofExponent = logTwo().times(static_cast<std::uint32_t>(std::abs(e)));
     return e < 0 ? ofMantissa - ofExponent : ofMantissa + ofExponent;
 }

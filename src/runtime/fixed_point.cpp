@@ -26,9 +26,9 @@ Fixed Fixed::ofInteger(std::int64_t value) {
 }
 
 Fixed Fixed::ofDouble(double value) {
-    const auto [bits, exponent] = split(value);
+    const Split parts = split(value);
     Fixed fixed;
-    if (bits != 0) fixed.setBits(bits, kFractionBits + exponent);
+    if (parts.integer != 0) fixed.setBits(parts.integer, kFractionBits + parts.exponent);
     return value < 0 ? fixed.negated() : fixed;
 }
 
