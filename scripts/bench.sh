@@ -28,5 +28,5 @@ echo
 echo "== start-up beside a bare Qt window and xcalc, under a private Xvfb"
 bench/startup/run.sh "$build"
 echo
-echo "== the page in headless chromium (build/web/jisuanji.html)"
-node tests/web/bench.mjs build/web/jisuanji.html
+echo "== the page in headless Chromium and Firefox, and in WebKitGTK (build/web/jisuanji.html)"
+tests/x_server.sh node tests/web/bench.mjs build/web/jisuanji.html

@@ -5,7 +5,8 @@
 #   test     the tests, the sanitizer build and the checks (make test)
 #   web      the WebAssembly build, CMake and Ninja included (make web)
 #   browser  the page's browser tests: Chromium, Firefox and puppeteer-core
-#            from npm, as the lock file pins it (make test)
+#            from npm, as the lock file pins it, and WebKitGTK's WebDriver
+#            with its MiniBrowser, under a private X server (make test)
 #   scripts/install-deps.sh TIER...
 # Safe to run again: it installs only what is missing.
 set -euo pipefail
@@ -28,7 +29,7 @@ for tier in "$@"; do
     web)
         packages+=(cmake ninja-build emscripten googletest) ;;
     browser)
-        packages+=(chromium firefox-esr)
+        packages+=(chromium firefox-esr webkit2gtk-driver xvfb xauth)
         web_tests=true ;;
     *)
         echo "install-deps: unknown tier '$tier' (run, test, web, browser)" >&2

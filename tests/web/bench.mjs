@@ -1,12 +1,35 @@
 // node tests/web/bench.mjs PAGE: the page's size, the time from a click to
 // the display showing its result, and the time from navigation to a
 // calculator ready for clicks beside a blank page of the same size, in
-// headless chromium and firefox (`make bench`).
+// headless chromium and firefox, and in WebKitGTK's MiniBrowser when an X
+// display is there (`make bench` gives it one).
 import { mkdtempSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { browsers, launch } from "./browser.mjs";
+import { launchWebKit } from "./webkit.mjs";
+
+// Each engine as a tab that goes to a page, waits for a selector and runs a
+// function in it; WebKit's driver is asked until the selector is there.
+async function openTab(name) {
+  if (name !== "webkit") {
+    const browser = await launch(name);
+    const tab = await browser.newPage();
+    return { tab, close: () => browser.close() };
+  }
+  const webkit = await launchWebKit();
+  const tab = {
+    goto: (url) => webkit.goto(url),
+    evaluate: (fn, ...args) => webkit.evaluate(fn, ...args),
+    async waitForSelector(css) {
+      while (!(await webkit.evaluate((s) => Boolean(document.querySelector(s)), css))) {
+        await new Promise((resolve) => setTimeout(resolve, 5));
+      }
+    },
+  };
+  return { tab, close: () => webkit.close() };
+}
 
 const page = resolve(process.argv[2] ?? "build/web/jisuanji.html");
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -15,10 +38,9 @@ const blank = join(mkdtempSync(join(tmpdir(), "jisuanji-bench-")), "blank.html")
 writeFileSync(blank, `<!DOCTYPE html><title>blank</title><!--${"x".repeat(size - 48)}-->`);
 
 console.log(`page size: ${(size / 1024).toFixed(1)} KiB (goal <= 400 KiB)`);
-for (const name of browsers) {
-  const browser = await launch(name);
+for (const name of [...browsers, ...(process.env.DISPLAY ? ["webkit"] : [])]) {
+  const { tab, close } = await openTab(name);
   try {
-    const tab = await browser.newPage();
     const ready = [];
     const loaded = [];
     for (let run = 0; run < 15; ++run) {
@@ -26,6 +48,7 @@ for (const name of browsers) {
       await tab.waitForSelector("html[data-ready]");
       ready.push(await tab.evaluate(() => performance.getEntriesByName("jisuanji-ready")[0].startTime));
       await tab.goto(pathToFileURL(blank).href, { waitUntil: "load" });
+      await tab.waitForSelector("title");
       loaded.push(await tab.evaluate(() => performance.getEntriesByType("navigation")[0].loadEventEnd));
     }
 
@@ -57,6 +80,6 @@ for (const name of browsers) {
         `beside ${median(loaded).toFixed(1)} ms for a blank page of the same size (15 runs each)`,
     );
   } finally {
-    await browser.close();
+    await close();
   }
 }

@@ -8,7 +8,7 @@ export const pageUrl = () => pathToFileURL(process.env.JISUANJI_PAGE ?? "../../b
 
 export const browsers = ["chromium", "firefox"];
 
-export function launch(name = "chromium") {
+export function launch(name = "chromium", env = process.env) {
   if (name === "firefox") {
     return puppeteer.launch({
       browser: "firefox",
@@ -26,6 +26,7 @@ export function launch(name = "chromium") {
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
     headless: true,
+    env,
     args: [
       "--no-sandbox", // the tests run as root in CI
       "--disable-gpu",

@@ -1,16 +1,20 @@
 // The page in Debian's headless chromium and firefox-esr, opened from disk:
 // the same key tables as the engine's own tests, pressed by accessible name;
 // the error dialog; 關機 and a fresh start; the layout against the control
-// table; the reading order and the focus ring; scaling on a narrow screen; a
-// clear message when the WebAssembly cannot run. Then, in chromium, its look
-// against the window's and its size.
+// table; the reading order and the focus ring; every caption whole; a phone's
+// screen filled; a clear message when the WebAssembly cannot run. Then, in
+// chromium, every text in the page's own faces, its look against the
+// window's and its size. (WebKit: webkit.test.mjs.)
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { fileURLToPath } from "node:url";
 import { browsers, launch, openCalculator, pageUrl } from "./browser.mjs";
 import { keyExamplesIn } from "./key_examples.mjs";
 import { inkBoxes } from "./ink.mjs";
-import { readFileSync } from "node:fs";
+import { captionsOutsideTheirKeys, errorBoxAfter, focusAfterQuickAnswers, geometry, phoneLayoutFaults } from "./checks.mjs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 
 const source = (path) => fileURLToPath(new URL(`../../${path}`, import.meta.url));
 
@@ -92,22 +96,16 @@ for (const name of browsers) describe(`the page in ${name}`, () => {
 
   test("an error opens a modal dialog, and the calculator goes on unchanged", async () => {
     const { page, problems } = await openCalculator(browser);
-    await press(page, "9");
-    await press(page, "除");
-    await (await page.$('aria/除[role="button"]')).click();
-    const dialog = await page.$eval("dialog", (d) => ({
-      open: d.open,
-      modal: d.matches(":modal"),
-      title: document.getElementById("report-title").textContent,
-      text: document.getElementById("report-text").textContent,
-      button: d.querySelector("button").textContent,
-    }));
+    const dialog = await errorBoxAfter(page, ["9", "/", "/"]); // a puppeteer page is such a driver
     assert.deepEqual(dialog, {
       open: true,
       modal: true,
       title: "計算機",
       text: "執行階段錯誤 '11':\n\n除以零",
       button: "確定",
+      icon: true,
+      overCalculator: true,
+      display: "9/",
     });
     await (await page.$('aria/確定[role="button"]')).click();
     assert.equal(await page.$eval("dialog", (d) => d.open), false);
@@ -115,6 +113,12 @@ for (const name of browsers) describe(`the page in ${name}`, () => {
     assert.equal(await press(page, "全部清除"), "0");
     assert.equal(await press(page, "2"), "2");
     assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test("the key pressed right after answering the box keeps the focus", async () => {
+    const { page } = await openCalculator(browser);
+    assert.deepEqual(await focusAfterQuickAnswers(page), ["5", "5", "5"]);
     await page.close();
   });
 
@@ -190,15 +194,48 @@ for (const name of browsers) describe(`the page in ${name}`, () => {
     await page.close();
   });
 
-  test("a phone's narrow screen shows the whole window, scaled to fit", async () => {
-    const { page } = await openCalculator(browser, { width: 320, height: 640, isMobile: true, hasTouch: true });
-    const box = await page.$eval("#calculator", (c) => c.getBoundingClientRect().toJSON());
-    const width = await page.evaluate(() => document.documentElement.clientWidth);
-    assert.ok(box.x >= 0 && box.x + box.width <= width + 0.5, `the window (${box.width}px) overflows ${width}px`);
-    assert.ok(Math.abs(box.width / box.height - 470 / 329) < 0.01, "the proportions changed");
-    assert.equal(await press(page, "7"), "7");
+  test("every caption lies whole inside its key, centred", async () => {
+    const { page } = await openCalculator(browser);
+    assert.deepEqual(await captionsOutsideTheirKeys(page), []);
     await page.close();
   });
+
+  test("no focus ring at load; the keyboard brings it", async () => {
+    const { page } = await openCalculator(browser);
+    assert.equal((await geometry(page)).focusRing, "none");
+    await page.keyboard.press("Tab");
+    assert.equal((await geometry(page)).focusRing, "solid");
+    await page.close();
+  });
+
+  // Portrait phones, where the calculator spans the width and grows tall,
+  // and (where the browser emulates a touch screen) landscape, where it
+  // grows to the height.
+  const phones = [
+    { width: 320, height: 640 },
+    { width: 360, height: 740 },
+    { width: 412, height: 915 },
+    ...(name === "chromium" ? [{ width: 740, height: 360, landscape: true }] : []),
+  ];
+  for (const screen of phones) {
+    test(`a ${screen.width}×${screen.height} phone is filled, every key big enough to touch`, async () => {
+      const { page } = await openCalculator(browser, { ...screen, isMobile: true, hasTouch: true });
+      const g = await geometry(page);
+      assert.deepEqual(phoneLayoutFaults(g), []);
+      assert.equal(g.focusRing, "none");
+      if (screen.landscape) {
+        assert.ok(g.calculator.height >= g.viewport.height - 1, `${g.calculator.height} of ${g.viewport.height} px high`);
+      } else {
+        assert.ok(g.calculator.width >= g.viewport.width - 1, `${g.calculator.width} of ${g.viewport.width} px wide`);
+        assert.ok(g.calculator.height >= 0.6 * g.viewport.height, `${g.calculator.height} of ${g.viewport.height} px high`);
+      }
+      const shown = g.controls.find((c) => c.role === "display");
+      assert.ok(shown.fontSize >= 0.68 * shown.pixels, `the display's digits are ${shown.fontSize}px`);
+      assert.deepEqual(await captionsOutsideTheirKeys(page), []);
+      assert.equal(await press(page, "7"), "7");
+      await page.close();
+    });
+  }
 
   test("without WebAssembly the page says so, in Chinese and English", async () => {
     const page = await browser.newPage();
@@ -212,6 +249,59 @@ for (const name of browsers) describe(`the page in ${name}`, () => {
     assert.equal(await page.$eval("#calculator", (c) => c.hidden), true);
     await page.close();
   });
+});
+
+// Every text the page can show (keys, display, banner, the error box with
+// each error's text, the notes and their button, the loading and failure
+// messages), in the page's own faces, as Chromium's font query reports the
+// faces it drew them with; also where the device has only a Latin face.
+async function textsNotInOwnFaces(browser) {
+  const { page } = await openCalculator(browser);
+  const cdp = await page.createCDPSession();
+  await cdp.send("DOM.enable");
+  await cdp.send("CSS.enable");
+  const strays = new Set();
+  const check = async (state) => {
+    const { root } = await cdp.send("DOM.getDocument", { depth: -1 });
+    const { nodeIds } = await cdp.send("DOM.querySelectorAll", { nodeId: root.nodeId, selector: "body *" });
+    for (const nodeId of nodeIds) {
+      const { fonts } = await cdp.send("CSS.getPlatformFontsForNode", { nodeId });
+      for (const font of fonts.filter((f) => !f.isCustomFont)) strays.add(`${state}: ${font.familyName}`);
+    }
+  };
+  await page.evaluate(() => {
+    for (const id of ["loading", "failure", "off"]) document.getElementById(id).hidden = false;
+    document.querySelector("[role=status]").textContent = "-1.23456789012345E-16ABCDEFx/+";
+  });
+  await check("the page");
+  for (const number of [5, 6, 7, 11, 13]) {
+    await page.evaluate((n) => {
+      document.getElementById("report-text").textContent = window.jisuanji.errorText(n);
+      document.getElementById("report").showModal();
+    }, number);
+    await check(`error ${number}`);
+    await page.evaluate(() => document.getElementById("report").close());
+  }
+  await page.close();
+  return [...strays];
+}
+
+test("every text in the page's own faces, also with only a Latin face installed", async () => {
+  const folder = mkdtempSync(join(tmpdir(), "jisuanji-latin-only-"));
+  const config = join(folder, "fonts.conf");
+  writeFileSync(config, `<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>${folder}/cache</cachedir></fontconfig>
+`);
+  for (const env of [process.env, { ...process.env, FONTCONFIG_FILE: config }]) {
+    const browser = await launch("chromium", env);
+    try {
+      assert.deepEqual(await textsNotInOwnFaces(browser), [], env.FONTCONFIG_FILE ?? "the installed fonts");
+    } finally {
+      await browser.close();
+    }
+  }
+  rmSync(folder, { recursive: true, force: true });
 });
 
 // The page draws with its own faces, so it looks like the window on any

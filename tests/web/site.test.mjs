@@ -1,7 +1,7 @@
 // The site folder (build/web/site) served on localhost, in headless
-// Chromium: the browser finds it installable, and after one visit the page
-// reloads and computes with the network off; a new version served is the
-// one seen next, online and then offline.
+// Chromium, with the max-age=600 that most static hosts send: the browser
+// finds it installable; a new version copied to the host is the one the next
+// visit shows; and with the server stopped the app still opens and computes.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { createServer } from "node:http";
@@ -19,7 +19,7 @@ const server = createServer(async (request, response) => {
   try {
     if (path.split("/").includes("..")) throw new Error("outside the folder");
     const body = replaced.get(path) ?? (await readFile(join(folder, path)));
-    response.writeHead(200, { "Content-Type": types[extname(path)] ?? "application/octet-stream", "Cache-Control": "no-cache" });
+    response.writeHead(200, { "Content-Type": types[extname(path)] ?? "application/octet-stream", "Cache-Control": "max-age=600" });
     response.end(body);
   } catch {
     response.writeHead(404).end();
@@ -28,14 +28,24 @@ const server = createServer(async (request, response) => {
 
 let browser;
 let origin;
+let port = 0;
+const serve = () => new Promise((resolve) => server.listen(port, "127.0.0.1", resolve));
+// Really gone: no listener, no open connection (the browser's network
+// emulation would not stop the service worker's own requests).
+async function stopServing() {
+  const closed = new Promise((resolve) => server.close(resolve));
+  server.closeAllConnections();
+  await closed;
+}
 before(async () => {
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  origin = `http://127.0.0.1:${server.address().port}/`;
+  await serve();
+  port = server.address().port;
+  origin = `http://127.0.0.1:${port}/`;
   browser = await launch();
 });
 after(async () => {
   await browser?.close();
-  server.close();
+  if (server.listening) await stopServing();
 });
 
 async function open(page) {
@@ -48,7 +58,7 @@ const press = async (page, name) => {
   return page.$eval("[role=status]", (d) => d.textContent);
 };
 
-test("installable, and offline after one visit", async () => {
+test("installable", async () => {
   const page = await browser.newPage();
   const problems = [];
   page.on("console", (m) => m.type() === "error" && problems.push(m.text()));
@@ -59,34 +69,43 @@ test("installable, and offline after one visit", async () => {
   assert.deepEqual(installabilityErrors, []);
   const { errors } = await cdp.send("Page.getAppManifest");
   assert.deepEqual(errors, []);
-
-  await page.setOfflineMode(true);
-  await page.reload();
-  await page.waitForSelector("html[data-ready]");
   assert.equal(await press(page, "7"), "7");
-  assert.equal(await press(page, "乘"), "7x");
-  assert.equal(await press(page, "6"), "7x6");
-  assert.equal(await press(page, "乘"), "42x");
-  await page.setOfflineMode(false);
   assert.deepEqual(problems, []);
   await page.close();
 });
 
-test("a new version served is the one seen, then kept offline", async () => {
+test("a new version copied to the host is what the next visit shows", async () => {
   const page = await browser.newPage();
   await open(page);
   await page.evaluate(() => navigator.serviceWorker.ready);
+  await open(page); // a second visit, now through the service worker
   const index = await readFile(join(folder, "index.html"), "utf8");
   replaced.set("index.html", index.replace("<title>計算機</title>", "<title>計算機</title><meta name=version content=2>"));
   try {
-    await open(page);
+    await open(page); // by navigation, as a visitor comes back
     assert.equal(await page.$eval("meta[name=version]", (m) => m.content), "2");
-    await page.setOfflineMode(true);
-    await open(page);
-    assert.equal(await page.$eval("meta[name=version]", (m) => m.content), "2");
-    await page.setOfflineMode(false);
   } finally {
     replaced.clear();
+  }
+  await page.close();
+});
+
+test("with the server stopped, the app opens and computes", async () => {
+  const page = await browser.newPage();
+  await open(page);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await open(page);
+  await stopServing();
+  try {
+    for (const visit of [() => open(page), () => page.reload().then(() => page.waitForSelector("html[data-ready]"))]) {
+      await visit();
+      assert.equal(await press(page, "7"), "7");
+      assert.equal(await press(page, "乘"), "7x");
+      assert.equal(await press(page, "6"), "7x6");
+      assert.equal(await press(page, "乘"), "42x");
+    }
+  } finally {
+    await serve();
   }
   await page.close();
 });

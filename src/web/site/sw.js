@@ -1,7 +1,9 @@
 // Keeps the calculator for offline use. Installing caches the page and what
-// it needs; online, every request goes to the server first and refreshes the
-// cache, so a new version served is the one seen (and a new page brings a new
-// service worker, whose cache replaces the old); offline, the cache answers.
+// it needs; online, every request goes to the server first, past the
+// browser's HTTP cache (a host that says max-age=600 would otherwise keep
+// the old page), and refreshes the cache, so a new version served is the one
+// seen (and a new page brings a new service worker, whose cache replaces the
+// old); offline, the cache answers.
 "use strict";
 const CACHE = "jisuanji-@VERSION@";
 const FILES = ["./", "index.html", "manifest.webmanifest", "icon-192.png", "icon-512.png", "icon.svg"];
@@ -10,7 +12,7 @@ self.addEventListener("install", (event) => {
   event.waitUntil(
     caches
       .open(CACHE)
-      .then((cache) => cache.addAll(FILES))
+      .then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: "no-cache" }))))
       .then(() => self.skipWaiting()),
   );
 });
@@ -28,7 +30,7 @@ self.addEventListener("fetch", (event) => {
   const request = event.request;
   if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith(
-    fetch(request)
+    fetch(request.url, { cache: "no-cache", credentials: "same-origin" })
       .then((response) => {
         if (response.ok) {
           const copy = response.clone();
