@@ -2,7 +2,9 @@
 # Installs from Debian's packages what a task needs, by tiers, so that each
 # make target brings only its own:
 #   run      building and running the window (make run)
-#   test     the tests, the sanitizer build and the checks (make test)
+#   test     the tests, the sanitizer build and the checks, the engine
+#            cross-built for armhf and run under qemu-user among them
+#            (make test)
 #   web      the WebAssembly build, CMake and Ninja included (make web)
 #   browser  the page's browser tests: Chromium, Firefox and puppeteer-core
 #            from npm, as the lock file pins it, and WebKitGTK's WebDriver
@@ -25,7 +27,8 @@ for tier in "$@"; do
             libgtest-dev libgmock-dev googletest libbenchmark-dev
             weston xwayland xvfb xauth x11-utils xdotool xfonts-base x11-apps libx11-dev libxdamage-dev
             dbus at-spi2-core python3-pyatspi
-            dpkg-dev lintian appstream desktop-file-utils time) ;;
+            dpkg-dev lintian appstream desktop-file-utils time
+            g++-arm-linux-gnueabihf qemu-user) ;;
     web)
         packages+=(cmake ninja-build emscripten googletest) ;;
     browser)

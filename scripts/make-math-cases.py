@@ -40,6 +40,14 @@ hard = [
 hard_logs = [1 + 2**-52, 1 - 2**-53, 2, 10, 0.5, 0.1, math.e, 1.7976931348623157e308, 2.2250738585072014e-308,
              5e-324, 1e-300, 1e300, 0.7071067811865476, 1.4142135623730951]
 
+# Arguments whose results lie so near a midpoint of two doubles that the
+# binary128 path hands them to the exact one: each function at least once.
+exact_path = [
+    ("Cosine", float.fromhex("0x1.6a09e667f3bc6p-27")), ("Sine", float.fromhex("0x1.7137449123eecp-26")),
+    ("Tangent", float.fromhex("0x1.250bfe1b082f2p-26")), ("NaturalLog", float.fromhex("0x1.ffffffffffffep-1")),
+    ("NaturalLog", float.fromhex("0x1.0000000000006p+0")), ("NaturalLog", float.fromhex("0x1.ffffffffffff4p-1")),
+]
+
 
 def row(function, x, note):
     expected = nearest(FUNCTIONS[function](mpmath.mpf(x)))
@@ -58,13 +66,14 @@ def main():
             random_rows.append(row(f, radians(float(degrees)), f"{degrees!r} degrees"))
         x = 10 ** generator.uniform(-300, 300) if generator.random() < 0.5 else generator.uniform(0.5, 2)
         random_rows.append(row("NaturalLog", x, f"log {x!r}"))
+    exact_rows = [row(f, x, f"{'log' if f == 'NaturalLog' else f.lower()} of {x.hex()}") for f, x in exact_path]
     print("// Written by scripts/make-math-cases.py; do not edit.")
     print("// clang-format off")
     print("#pragma once\n\n#include <array>\n\n#include \"runtime/exact_math.h\"\n")
     print("namespace math_cases {\n")
     print("using F = rt::detail::Function;\n")
     print("struct Case {\n    F function;\n    double x;\n    double expected;\n};\n")
-    for name, rows in (("kHard", hard_rows), ("kRandom", random_rows)):
+    for name, rows in (("kHard", hard_rows), ("kRandom", random_rows), ("kExactPath", exact_rows)):
         print(f"inline constexpr std::array<Case, {len(rows)}> {name}{{{{")
         print("\n".join(rows))
         print("}};\n")

@@ -308,4 +308,13 @@ inline constexpr std::array<Case, 240> kRandom{{
     {F::NaturalLog, 0x1.4784e4f789e59p+206, 0x1.1e11c2a63f99dp+7},  // log 1.3157573303874679e+62
 }};
 
+inline constexpr std::array<Case, 6> kExactPath{{
+    {F::Cosine, 0x1.6a09e667f3bc6p-27, 0x1.0000000000000p+0},  // cosine of 0x1.6a09e667f3bc6p-27
+    {F::Sine, 0x1.7137449123eecp-26, 0x1.7137449123eecp-26},  // sine of 0x1.7137449123eecp-26
+    {F::Tangent, 0x1.250bfe1b082f2p-26, 0x1.250bfe1b082f2p-26},  // tangent of 0x1.250bfe1b082f2p-26
+    {F::NaturalLog, 0x1.ffffffffffffep-1, -0x1.0000000000001p-52},  // log of 0x1.ffffffffffffep-1
+    {F::NaturalLog, 0x1.0000000000006p+0, 0x1.7fffffffffffcp-50},  // log of 0x1.0000000000006p+0
+    {F::NaturalLog, 0x1.ffffffffffff4p-1, -0x1.8000000000005p-50},  // log of 0x1.ffffffffffff4p-1
+}};
+
 }  // namespace math_cases

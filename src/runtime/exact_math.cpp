@@ -1,5 +1,6 @@
 #include "runtime/exact_math.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
@@ -7,6 +8,8 @@
 #include "runtime/fixed_point.h"
 
 namespace rt::detail {
+
+unsigned long exactEvaluations = 0;
 
 namespace {
 
@@ -132,19 +135,55 @@ Fixed naturalLog(double x) {
 
 }  // namespace
 
-bool exceedsMidpoint(Function function, double x, double a, double b) {
+ExactValue::ExactValue(Function function, double x) : function_(function) {
+    ++exactEvaluations;
+    if (function == Function::NaturalLog) {
+        value_ = naturalLog(x);
+        return;
+    }
+    auto [sine, cosine] = sineAndCosine(x);
+    value_ = function == Function::Cosine ? cosine : sine;
+    cosine_ = cosine;
+}
+
+int ExactValue::compareWithMidpoint(double a, double b) const {
     const Fixed midpoint = (Fixed::ofDouble(a) + Fixed::ofDouble(b)).halved();
-    if (function == Function::NaturalLog) return naturalLog(x).compare(midpoint) > 0;
-    const auto [sine, cosine] = sineAndCosine(x);
+    if (function_ != Function::Tangent) return value_.compare(midpoint);
+    // sine / cosine against the midpoint, without dividing.
+    const int side = (value_ - midpoint * cosine_).compare(Fixed{});
+    return cosine_.negative() ? -side : side;
+}
+
+double ExactValue::roundedFrom(double estimate) const {
+    double result = estimate;
+    for (;;) {
+        const double up = std::nextafter(result, HUGE_VAL);
+        if (compareWithMidpoint(result, up) > 0) {
+            result = up;
+            continue;
+        }
+        const double down = std::nextafter(result, -HUGE_VAL);
+        if (compareWithMidpoint(down, result) < 0) {
+            result = down;
+            continue;
+        }
+        return result;
+    }
+}
+
+double exactlyRounded(Function function, double x) {
+    double guess = 0;
     switch (function) {
-    case Function::Sine: return sine.compare(midpoint) > 0;
-    case Function::Cosine: return cosine.compare(midpoint) > 0;
-    default: {
-        // sine / cosine > midpoint, without dividing.
-        const int side = (sine - midpoint * cosine).compare(Fixed{});
-        return cosine.negative() ? side < 0 : side > 0;
+    case Function::Sine: guess = std::sin(x); break;
+    case Function::Cosine: guess = std::cos(x); break;
+    case Function::Tangent: guess = std::tan(x); break;
+    case Function::NaturalLog: guess = std::log(x); break;
     }
-    }
+    return ExactValue(function, x).roundedFrom(guess);
+}
+
+bool exceedsMidpoint(Function function, double x, double a, double b) {
+    return ExactValue(function, x).compareWithMidpoint(a, b) > 0;
 }
 
 }  // namespace rt::detail

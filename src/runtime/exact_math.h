@@ -1,13 +1,40 @@
 #pragma once
 
+#include "runtime/fixed_point.h"
+
 namespace rt::detail {
 
 enum class Function { Sine, Cosine, Tangent, NaturalLog };
 
-// Whether f(x) lies above the midpoint of the doubles a and b, decided with
-// over 1,300 bits: far more than any double argument of these functions
-// needs to tell its result from a midpoint. Slow (about a millisecond); only
-// for the results the fast path cannot round with certainty.
+// f(x) worked out with over 1,300 bits: far more than any double argument
+// of these functions needs to tell its result from a midpoint of two
+// doubles. Slow (about a millisecond); for the results the fast path cannot
+// round with certainty, and for every result where no fast path exists. x
+// is finite, and positive for the logarithm.
+class ExactValue {
+public:
+    ExactValue(Function function, double x);
+    // The sign of f(x) less the midpoint of the doubles a and b (a
+    // zero-signed midpoint is exact in it).
+    [[nodiscard]] int compareWithMidpoint(double a, double b) const;
+    // The double nearest f(x), found from a double a few units away.
+    [[nodiscard]] double roundedFrom(double estimate) const;
+
+private:
+    Function function_;
+    Fixed value_;   // the sine, cosine or logarithm; for the tangent the sine
+    Fixed cosine_;  // for the tangent
+};
+
+// The double nearest f(x) by the exact path alone, from the C library's
+// double as the first guess: where the target has no binary128 type.
+[[nodiscard]] double exactlyRounded(Function function, double x);
+
+// Whether f(x) lies above the midpoint of the doubles a and b.
 [[nodiscard]] bool exceedsMidpoint(Function function, double x, double a, double b);
+
+// How many exact evaluations have run: the tests check that an argument
+// took the exact path.
+extern unsigned long exactEvaluations;
 
 }  // namespace rt::detail

@@ -4,6 +4,7 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "runtime/exact_math.h"
@@ -15,24 +16,28 @@ namespace {
 
 using detail::Function;
 
-// Sine, cosine, tangent and logarithm are worked out in IEEE binary128 and
-// rounded once to double: the same digits in every build, whatever its C
-// library's double functions return.
+// Sine, cosine, tangent and logarithm give the correctly rounded double: the
+// same digits in every build, whatever its C library's double functions
+// return. Where the target has an IEEE binary128 type they are worked out in
+// it and rounded once; elsewhere (32-bit Arm, say) every result is settled
+// by the exact path, from the C library's double as a first guess.
 #if LDBL_MANT_DIG == 113
-using Wide = long double;  // WebAssembly, AArch64
+#define JISUANJI_WIDE_MATH 1
+using Wide = long double;  // WebAssembly, AArch64, s390x, RISC-V
 Wide sinq(Wide x) { return std::sin(x); }
 Wide cosq(Wide x) { return std::cos(x); }
 Wide tanq(Wide x) { return std::tan(x); }
 #elif defined(__SIZEOF_FLOAT128__)
-__extension__ using Wide = __float128;  // x86-64, with GCC's quad-precision library
+#define JISUANJI_WIDE_MATH 1
+__extension__ using Wide = __float128;  // x86, with GCC's quad-precision library
 extern "C" {
 Wide sinq(Wide);
 Wide cosq(Wide);
 Wide tanq(Wide);
 }
-#else
-#error "the maths needs an IEEE binary128 type"
 #endif
+
+#ifdef JISUANJI_WIDE_MATH
 
 Wide wide(Function function, Wide x) {
     switch (function) {
@@ -87,16 +92,34 @@ Wide wideLog(double x) {
     return e * logTwoHead + (e * logTwoTail + 2 * s * series);
 }
 
+double rounded(Function function, double x) {
+    return roundOnce(function, x, function == Function::NaturalLog ? wideLog(x) : wide(function, x));
+}
+
+#else
+
+double rounded(Function function, double x) { return detail::exactlyRounded(function, x); }
+
+#endif
+
+// Infinity and NaN go nowhere near the paths above, which take finite
+// arguments: the angle functions give NaN, as the C library does.
+double angleFunction(Function function, double x) {
+    if (!std::isfinite(x)) return std::numeric_limits<double>::quiet_NaN();
+    return rounded(function, x);
+}
+
 }  // namespace
 
-double sine(double x) { return roundOnce(Function::Sine, x, wide(Function::Sine, x)); }
-double cosine(double x) { return roundOnce(Function::Cosine, x, wide(Function::Cosine, x)); }
-double tangent(double x) { return roundOnce(Function::Tangent, x, wide(Function::Tangent, x)); }
+double sine(double x) { return angleFunction(Function::Sine, x); }
+double cosine(double x) { return angleFunction(Function::Cosine, x); }
+double tangent(double x) { return angleFunction(Function::Tangent, x); }
 double arctangent(double x) { return std::atan(x); }
 
 double naturalLog(double x) {
-    if (!(x > 0)) raise(ErrorNumber::InvalidArgument);
-    return roundOnce(Function::NaturalLog, x, wideLog(x));
+    if (!(x > 0)) raise(ErrorNumber::InvalidArgument);  // NaN too
+    if (std::isinf(x)) return x;
+    return rounded(Function::NaturalLog, x);
 }
 
 double squareRoot(double x) {

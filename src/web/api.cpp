@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calculator/controls.h"
+#include "calculator/describe_state.h"
 #include "calculator/error_text.h"
 #include "calculator/press.h"
 #include "calculator/typefaces.h"
@@ -46,6 +47,13 @@ EMSCRIPTEN_KEEPALIVE int jisuanji_press(int key) noexcept {
 
 EMSCRIPTEN_KEEPALIVE const char* jisuanji_display() {
     text = calculator->display.text();
+    return text.c_str();
+}
+
+// The four variables, as `jisuanji-keys --state` prints them (for the tests
+// that compare this engine with the native one).
+EMSCRIPTEN_KEEPALIVE const char* jisuanji_state() {
+    text = calc::describeState(calculator->form.state());
     return text.c_str();
 }
 

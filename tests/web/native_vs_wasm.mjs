@@ -1,7 +1,8 @@
 // The same key sequences through the native replay tool and through the
-// WebAssembly engine under node: every display and error after every key
-// must agree. Seeded random sequences, rich in Sin, Cos, Tan and Log, whose
-// last digits come from each build's maths.
+// WebAssembly engine under node: every display and error, and the full state
+// (each variable's kind and exact value), after every key must agree. Seeded
+// random sequences, rich in Sin, Cos, Tan and Log, whose last bits come from
+// each build's maths.
 //   node native_vs_wasm.mjs ENGINE.js NATIVE-jisuanji-keys [SEQUENCES] [SEED]
 import { spawnSync } from "node:child_process";
 import { createRequire } from "node:module";
@@ -34,20 +35,30 @@ for (let s = 0; s < Number(sequenceCount); s++) {
   pressed.push(keys.find((k) => k.caption === "AC"));
 }
 
-const native = spawnSync(keysPath, [], { input: pressed.map((k) => k.caption).join(" "), maxBuffer: 1 << 28 });
+const native = spawnSync(keysPath, ["--state"], { input: pressed.map((k) => k.caption).join(" "), maxBuffer: 1 << 28 });
 if (native.status !== 0) {
   console.error(`native_vs_wasm: ${keysPath} exited ${native.status}: ${native.stderr}`);
   process.exit(1);
 }
 const nativeLines = native.stdout.toString().split("\n").slice(0, -1);
 
+// Floating values as their exact bits: the two builds may write the same
+// value differently (1e+01 and 10).
+const bits = new DataView(new ArrayBuffer(8));
+const exact = (line) =>
+  line?.replace(/\b(single|double):(\S+)/g, (_, kind, value) => {
+    bits.setFloat64(0, Number(value));
+    return `${kind}:0x${bits.getBigUint64(0).toString(16)}`;
+  });
+
 let differences = 0;
 engine._jisuanji_start();
 pressed.forEach((key, i) => {
   const error = engine._jisuanji_press(key.key);
-  const wasm = error ? `error ${error}` : engine.UTF8ToString(engine._jisuanji_display());
-  const nativeLine = nativeLines[i]?.replace(/^(error \d+):.*/, "$1");
-  if (wasm !== nativeLine && differences++ < 10) {
+  const shown = error ? `error ${error}` : engine.UTF8ToString(engine._jisuanji_display());
+  const wasm = `${shown}\t${engine.UTF8ToString(engine._jisuanji_state())}`;
+  const nativeLine = nativeLines[i]?.replace(/^(error \d+):[^\t]*/, "$1");
+  if (exact(wasm) !== exact(nativeLine) && differences++ < 10) {
     const before = pressed.slice(Math.max(0, i - 12), i + 1).map((k) => k.caption);
     console.error(`key ${i} (... ${before.join(" ")}): native «${nativeLine}», WebAssembly «${wasm}»`);
   }
