@@ -20,9 +20,8 @@ void Form1::Command3_Click() {
     }
     if (rt::equals(rt::Variant::ofText(last), rt::Variant::ofText("+"))) next.operatorPending = False;
     const std::int32_t count = rt::length(shown);
-    const std::string kept = count == 0 ? shown : rt::left(shown, count - 1);
+    label1_.setText(count == 0 ? shown : rt::left(shown, count - 1));
     state_ = std::move(next);
-    label1_.setText(kept);
 }
 
 }  // namespace calc

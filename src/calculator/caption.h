@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace calc {
 
@@ -11,13 +12,14 @@ class Caption {
 public:
     virtual ~Caption() = default;
     [[nodiscard]] virtual std::string text() const = 0;
-    virtual void setText(const std::string& text) = 0;
+    // Changes nothing if it fails (runs out of memory).
+    virtual void setText(std::string text) = 0;
 };
 
 class TextCaption final : public Caption {
 public:
     [[nodiscard]] std::string text() const override { return text_; }
-    void setText(const std::string& text) override { text_ = text; }
+    void setText(std::string text) noexcept override { text_ = std::move(text); }
 
 private:
     std::string text_;

@@ -25,8 +25,8 @@ void Form1::Command1_Click(std::int16_t Index) {
         if (next > std::numeric_limits<std::int32_t>::max()) rt::raise(rt::ErrorNumber::Overflow);
         std::string text = label1_.text();
         text.push_back(static_cast<char>('0' + Index));
+        label1_.setText(std::move(text));
         state_.operand = static_cast<std::int32_t>(next);
-        label1_.setText(text);
         return;
     }
     showAccumulator(
@@ -34,22 +34,22 @@ void Form1::Command1_Click(std::int16_t Index) {
 }
 
 void Form1::Command15_Click() {
+    label1_.setText(rt::formatInteger(0));
     state_.operatorPending = False;
     state_.accumulator = rt::Variant::ofInteger(0);
     state_.operand = 0;
-    label1_.setText(rt::formatInteger(0));
 }
 
 void Form1::Command4_Click() {
     if (unload_) unload_();
 }
 
-// Stores a computed value and shows it; the last step of most keys, taken
-// only once everything that can fail has succeeded.
+// Shows a computed value and stores it; the last step of most keys, taken
+// only once everything that can fail has succeeded. The display first: it
+// is the last thing that can fail (run out of memory), and storing cannot.
 void Form1::showAccumulator(rt::Variant value) {
-    std::string text = rt::textOf(value);
+    label1_.setText(rt::textOf(value));
     state_.accumulator = std::move(value);
-    label1_.setText(text);
 }
 
 }  // namespace calc

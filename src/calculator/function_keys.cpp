@@ -28,9 +28,8 @@ void Form1::Command14_Click() { showAccumulator(rt::multiply(state_.accumulator,
 // The sign key also ends a pending operation, but leaves the operand: digits
 // typed after it go on from the old second number.
 void Form1::Command16_Click() {
-    rt::Variant negated = rt::multiply(state_.accumulator, rt::Variant::ofInteger(-1));
+    showAccumulator(rt::multiply(state_.accumulator, rt::Variant::ofInteger(-1)));
     state_.operatorPending = False;
-    showAccumulator(std::move(negated));
 }
 
 void Form1::Command8_Click() { label1_.setText(rt::hexText(state_.accumulator)); }

@@ -17,17 +17,19 @@ struct Form1::Operator {
 void Form1::operatorKey(const Operator& op) {
     if (state_.operatorPending != False) {
         rt::Variant result = op.apply(state_.accumulator, rt::Variant::ofLong(state_.operand));
-        const std::string text = rt::textOf(rt::concat(result, rt::Variant::ofText(std::string(op.symbol))));
+        label1_.setText(rt::textOf(rt::concat(result, rt::Variant::ofText(std::string(op.symbol)))));
         state_.accumulator = std::move(result);
         state_.operand = 0;
-        label1_.setText(text);
         return;
     }
+    // Everything that can fail first, the display last; then the state,
+    // which cannot.
     std::string text = label1_.text();
-    state_.operatorPending = True;
-    state_.accumulator = rt::Variant::ofText(text);
+    rt::Variant first = rt::Variant::ofText(text);
     text.append(op.symbol);
-    label1_.setText(text);
+    label1_.setText(std::move(text));
+    state_.operatorPending = True;
+    state_.accumulator = std::move(first);
 }
 
 void Form1::Command2_Click() { operatorKey({rt::add, "+"}); }

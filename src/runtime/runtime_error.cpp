@@ -2,7 +2,7 @@
 
 namespace rt {
 
-RuntimeError::RuntimeError(ErrorNumber number) : std::runtime_error(describe(number)), number_(number) {}
+const char* RuntimeError::what() const noexcept { return describe(number_); }
 
 const char* describe(ErrorNumber number) noexcept {
     switch (number) {

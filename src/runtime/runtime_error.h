@@ -1,7 +1,6 @@
 #pragma once
 
-#include <stdexcept>
-#include <string>
+#include <exception>
 
 namespace rt {
 
@@ -15,9 +14,12 @@ enum class ErrorNumber : int {
     TypeMismatch = 13,
 };
 
-class RuntimeError : public std::runtime_error {
+// Raised, copied and reported without allocating, so that running out of
+// memory can be reported too.
+class RuntimeError : public std::exception {
 public:
-    explicit RuntimeError(ErrorNumber number);
+    explicit RuntimeError(ErrorNumber number) noexcept : number_(number) {}
+    [[nodiscard]] const char* what() const noexcept override;
 
     [[nodiscard]] ErrorNumber number() const noexcept { return number_; }
     [[nodiscard]] int code() const noexcept { return static_cast<int>(number_); }

@@ -41,6 +41,16 @@ class Variant {
 
 public:
     Variant() = default;
+    // A text is copied before it is put in place: GCC 12 crashes when a
+    // std::variant's own copy of a std::string runs out of memory.
+    Variant(const Variant& other) : store_(copied(other.store_)) {}
+    Variant& operator=(const Variant& other) {
+        if (this != &other) store_ = copied(other.store_);
+        return *this;
+    }
+    Variant(Variant&&) noexcept = default;
+    Variant& operator=(Variant&&) noexcept = default;
+    ~Variant() = default;
 
     static Variant ofInteger(std::int16_t v) { return of<Kind::Integer>(v); }
     static Variant ofLong(std::int32_t v) { return of<Kind::Long>(v); }
@@ -64,6 +74,13 @@ public:
 
 private:
     explicit Variant(Store s) : store_(std::move(s)) {}
+    static Store copied(const Store& store) {
+        if (const auto* text = std::get_if<placeOf(Kind::Text)>(&store)) {
+            std::string copy = *text;
+            return Store(std::in_place_index<placeOf(Kind::Text)>, std::move(copy));
+        }
+        return store;  // a number: nothing to allocate
+    }
     Store store_;
 };
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -190,7 +191,14 @@ bool CalculatorWindow::press(calc::Handler handler) noexcept {
     // calculator goes on, its state as before the key; anything else is a
     // fault of ours and ends the program here.
     const std::optional<rt::RuntimeError> error = calc::press(handler, form_);
-    if (error) errorReport_.show(*error);
+    if (error) {
+        try {
+            errorReport_.show(*error);
+        } catch (const std::bad_alloc&) {
+            // Not even the box could be made: the key changed nothing, and
+            // the calculator goes on without telling.
+        }
+    }
     return !error;
 }
 

@@ -5,7 +5,7 @@
 
 namespace win {
 
-void LabelCaption::setText(const std::string& text) {
+void LabelCaption::setText(std::string text) {
     const QString before = label_->text();
     const QString after = QString::fromStdString(text);
     label_->setText(after);

@@ -13,7 +13,7 @@ class LabelCaption final : public calc::Caption {
 public:
     void attach(QLabel* label) { label_ = label; }
     [[nodiscard]] std::string text() const override { return label_->text().toStdString(); }
-    void setText(const std::string& text) override;
+    void setText(std::string text) override;
 
 private:
     QLabel* label_ = nullptr;
