@@ -65,11 +65,12 @@ void pressAll(Calculator& c, const std::vector<std::string>& keys) {
 struct Case {
     std::vector<std::string> before;  // long displays, so that texts live on the heap
     std::string key;
+    bool allocates = true;
 };
 
-// Each key that allocates, from states whose texts are too long to live
-// inside a std::string (1 / 7 / +/- shows -0.142857142857143). Hex, Oct and
-// AC never allocate: their texts are short.
+// Each kind of key, from states whose texts are too long to live inside a
+// std::string (1 / 7 / +/- shows -0.142857142857143). Hex, Oct and AC
+// allocate nothing (their texts are short): they cannot run out of memory.
 const std::vector<std::string> kLong = {"1", "/", "7", "/", "+/-"};
 std::vector<std::string> longThen(std::vector<std::string> more) {
     more.insert(more.begin(), kLong.begin(), kLong.end());
@@ -93,6 +94,9 @@ const std::vector<Case> kCases = {
     {{"1", "/", "7", "/", "7"}, "+/-"},
     {kLong, "^"},
     {longThen({"+"}), "^"},  // withdrawing the pending operation
+    {kLong, "Hex", false},
+    {kLong, "Oct", false},
+    {longThen({"+", "7"}), "AC", false},
 };
 
 TEST(OutOfMemory, EachFailedAllocationLeavesTheKeyUndoneOrDone) {
@@ -116,7 +120,7 @@ TEST(OutOfMemory, EachFailedAllocationLeavesTheKeyUndoneOrDone) {
                                           std::to_string(n) + (laterOnesToo ? " and later" : " alone");
                 if (!failedOne) {  // the key made fewer allocations: all have been failed
                     EXPECT_EQ(calculator.seen(), done) << where;
-                    EXPECT_GT(n, 0) << c.key << " allocates nothing: the case tests nothing";
+                    EXPECT_EQ(n > 0, c.allocates) << c.key << (c.allocates ? " allocates nothing" : " allocates");
                     break;
                 }
                 if (error) {
