@@ -3,14 +3,21 @@
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
+#include <span>
 
 #include "calculator/controls.h"
+#include "calculator/error_text.h"
 #include "whole_program_cases.h"
 #include "window/fonts.h"
 #include "window_fixture.h"
+
+// The compiled-in faces' bytes (assets/fonts/).
+std::span<const unsigned char> mingFontData();
+std::span<const unsigned char> symbolsFontData();
 
 namespace {
 
@@ -219,6 +226,46 @@ TEST(WindowLook, SameAsTheReadmeScreenshot) {
 }  // namespace
 
 namespace {
+
+// Every text the window can show (title, captions, banner, display menu,
+// tooltips, each error report and its button) is in the compiled-in faces,
+// so a machine with no font installed draws no empty box.
+TEST_F(Window, EveryTextInTheCompiledInFaces) {
+    QStringList texts{window.windowTitle(), QString::fromUtf8(calc::kReportButton.data(), calc::kReportButton.size())};
+    for (const rt::ErrorNumber number :
+         {rt::ErrorNumber::InvalidArgument, rt::ErrorNumber::Overflow, rt::ErrorNumber::OutOfMemory,
+          rt::ErrorNumber::DivisionByZero, rt::ErrorNumber::TypeMismatch}) {
+        texts << QString::fromStdString(calc::errorReportText(number));
+    }
+    window.setKeyboardTyping(true);  // the keys' tooltips name their keyboard keys
+    for (const auto* label : window.findChildren<QLabel*>()) texts << label->text();
+    for (const auto* button : window.findChildren<QAbstractButton*>()) texts << button->text() << button->toolTip();
+    auto* display = window.findChild<QLabel*>(win::objectNameOf("Label1", -1));
+    ASSERT_TRUE(QMetaObject::invokeMethod(display, "customContextMenuRequested", Q_ARG(QPoint, QPoint(5, 5))));
+    const QList<QMenu*> menus = window.findChildren<QMenu*>();
+    ASSERT_FALSE(menus.isEmpty());
+    for (const QMenu* menu : menus) {
+        for (const QAction* action : menu->actions()) texts << action->text();
+    }
+
+    const auto face = [](std::span<const unsigned char> bytes) {
+        return QRawFont(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
+                        12);
+    };
+    const QRawFont ming = face(mingFontData());
+    const QRawFont symbols = face(symbolsFontData());
+    ASSERT_TRUE(ming.isValid() && symbols.isValid());
+    QString missing;
+    for (const QString& text : texts) {
+        for (const uint c : text.toUcs4()) {
+            if (c >= 0x20 && !ming.supportsCharacter(c) && !symbols.supportsCharacter(c)) {
+                missing += QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+            }
+        }
+    }
+    EXPECT_EQ(missing, QString());
+    for (QMenu* menu : menus) menu->close();
+}
 
 // The Ming faces come from a compiled-in subset of AR PL UMing TW that holds
 // only what the window draws; the installed font stands behind it for any
