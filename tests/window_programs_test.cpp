@@ -76,6 +76,54 @@ TEST(ShotProgram, WritesPngAnywhereItMayAndSaysWhyNot) {
     }
 }
 
+// A write that fails part way leaves no partial picture: the PNG goes to a
+// new file that takes the name only when it is whole.
+TEST(ShotProgram, AFailedWriteLeavesNoPartialFile) {
+    Scratch scratch;
+    const std::string folder = scratch / "cut";
+    std::filesystem::create_directories(folder);
+    // Files may grow to 1 KiB; the picture is about 20.
+    const CommandResult r = runCommand("trap '' XFSZ; ulimit -f 1; QT_QPA_PLATFORM=offscreen " + kShot + " " +
+                                       shellQuoted(folder + "/shot.png") + " 5");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("cannot write '" + folder + "/shot.png': File too large\n"), std::string::npos) << r.err;
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+// Its own options as the other tools have them (an output named like one
+// after --), and no display a clear failure rather than an abort.
+TEST(ShotProgram, OptionsAndNoDisplay) {
+    Scratch scratch;
+    const struct {
+        std::string commandLine;
+        int status;
+        std::string out, err;
+    } cases[] = {
+        {kShot + " --help", 0, "usage: jisuanji-shot [--error-box] [--] OUT [KEY...]\n", ""},
+        {kShot + " --version", 0, "jisuanji-shot " JISUANJI_VERSION "\n", ""},
+        {kShot + " --bogus x.png", 2, "", "jisuanji-shot: unknown option '--bogus'\n"},
+        {kShot, 2, "", "usage: jisuanji-shot"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + kShot + " x.png 5", 1, "",
+         "jisuanji-shot: no display to open the window on"},
+        {"QT_QPA_PLATFORM=bogus " + kShot + " x.png 5", 1, "",
+         "jisuanji-shot: cannot start the platform plug-in 'bogus'"},
+        {"env -u WAYLAND_DISPLAY DISPLAY=:77 QT_QPA_PLATFORM=xcb " + kShot + " x.png 5", 1, "",
+         "jisuanji-shot: cannot open the display"},
+    };
+    for (const auto& c : cases) {
+        const CommandResult r = runCommand("cd " + shellQuoted(scratch / "") + " && " + c.commandLine);
+        EXPECT_EQ(r.status, c.status) << c.commandLine << "\n" << r.err;
+        EXPECT_NE(r.out.find(c.out), std::string::npos) << c.commandLine << "\n" << r.out;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << c.commandLine << "\n" << r.err;
+        EXPECT_FALSE(std::filesystem::exists(scratch / "x.png")) << c.commandLine;
+        EXPECT_FALSE(std::filesystem::exists(scratch / "--help")) << c.commandLine;
+    }
+    ASSERT_EQ(runCommand("cd " + shellQuoted(scratch / "") + " && QT_QPA_PLATFORM=offscreen " + kShot + " -- --help 5")
+                  .status,
+              0);
+    EXPECT_EQ(slurp(scratch / "--help").substr(0, 4), "\x89PNG");
+}
+
 // The window and its error box are drawn in the window's own fonts, so the
 // user's language changes no pixel (it used to pick the box's font).
 TEST(ShotProgram, WindowAndErrorBoxLookTheSameInEveryLocale) {

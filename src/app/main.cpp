@@ -9,10 +9,10 @@
 #include <cstring>
 
 #include "app/command_line.h"
-#include "app/display_check.h"
 #include "app/session_bus.h"
 #include "app/wayland_choice.h"
 #include "window/calculator_window.h"
+#include "window/display_check.h"
 #include "window/fonts.h"
 
 namespace {
@@ -35,7 +35,14 @@ void useUtf8CharacterType() {
 int main(int argc, char** argv) {
     const app::Parsed command = app::parseCommandLine(argc, argv);
     if (!command.run) return command.exitStatus;
-    if (!app::displayNamed()) return 1;
+    // The advice names the program as it was started: installed, or from a
+    // source tree.
+    if (!win::displayNamed("jisuanji",
+                           "Run it from a desktop session, or without one under a virtual display:\n    "
+                           "xvfb-run -a " +
+                               win::shellWord(argv[0]))) {
+        return 1;
+    }
     app::leaveSilentSessionBus(std::chrono::seconds(3));
     app::preferDesktopDecorations();
 
@@ -50,10 +57,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("jisuanji"));
     QApplication::setApplicationVersion(QStringLiteral(JISUANJI_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("jisuanji"));
-    app::exitCleanlyIfTheDisplayCannotBeOpened();
+    win::exitCleanlyIfTheDisplayCannotBeOpened("jisuanji");
     QApplication application(argc, argv);
     fonts.applicationBuilt();
-    app::displayOpened();
+    win::displayOpened();
     QAccessible::isActive();  // sets up the bridge, which the first widget would do
     fonts.finished();
     useUtf8CharacterType();  // after the toolkit has read the user's locale, with no font thread left

@@ -1,16 +1,23 @@
-// jisuanji-shot [--error-box] OUT [KEY...]: renders the calculator window
+// jisuanji-shot [--error-box] [--] OUT [KEY...]: renders the calculator window
 // to a PNG file after pressing the given keys (named as jisuanji-keys names
 // them), or with --error-box the report of the last run-time error they
 // raised. Works headless (QT_QPA_PLATFORM=offscreen).
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QImageWriter>
 #include <QMessageBox>
 #include <QPixmap>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "calculator/press.h"
@@ -18,16 +25,103 @@
 #include "runtime/runtime_error.h"
 #include "tools/replay.h"
 #include "window/calculator_window.h"
+#include "window/display_check.h"
 #include "window/error_report.h"
 #include "window/fonts.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: jisuanji-shot [--error-box] [--] OUT [KEY...]\n"
+    "Writes a PNG picture of the calculator window to OUT, whatever its name,\n"
+    "after pressing the KEYs (named as jisuanji-keys names them), or with\n"
+    "--error-box of the error box the last failing key opened. Without a\n"
+    "display, QT_QPA_PLATFORM=offscreen renders it all the same.\n"
+    "\n"
+    "  --error-box  the last error's box instead of the window\n"
+    "  --help       show this help and exit\n"
+    "  --version    show the version and exit\n"
+    "\n"
+    "Exit status: 0 when the picture was written, 1 when it could not be (or\n"
+    "no display could be opened), 2 on an unknown key or option.\n";
+
+// All of the bytes to fd: 0, or the system's reason.
+int writeAll(int fd, const QByteArray& bytes) {
+    const char* from = bytes.constData();
+    for (auto left = static_cast<std::size_t>(bytes.size()); left > 0;) {
+        const ssize_t written = write(fd, from, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return written < 0 ? errno : ENOSPC;
+        from += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
+// The picture as PNG. A plain file (or a new one) is written beside OUT and
+// then takes OUT's name, so that a failure (a full disk, say) leaves no
+// partial picture; anything else (a device, a pipe, a link) is written
+// through. The system's reason for any failure (Qt's files lose it), or an
+// empty text.
+std::string writePng(const QImage& picture, const std::string& out) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(picture)) return writer.errorString().toStdString();
+
+    struct stat existing {};
+    if (lstat(out.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+        const int fd = open(out.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (fd < 0) return std::strerror(errno);
+        const int why = writeAll(fd, png);
+        if (close(fd) != 0 && why == 0) return std::strerror(errno);
+        return why == 0 ? std::string() : std::strerror(why);
+    }
+    std::string temporary = out + ".XXXXXX";
+    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return std::strerror(errno);
+    // Readable as a file created in the usual way would be.
+    const mode_t mask = umask(0);
+    umask(mask);
+    int why = writeAll(fd, png);
+    if (why == 0 && fchmod(fd, 0666 & ~mask) != 0) why = errno;
+    if (close(fd) != 0 && why == 0) why = errno;
+    if (why == 0 && rename(temporary.c_str(), out.c_str()) != 0) why = errno;
+    if (why != 0) {
+        unlink(temporary.c_str());
+        return std::strerror(why);
+    }
+    return {};
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    bool errorBox = false;
     int first = 1;
-    const bool errorBox = argc > 1 && std::strcmp(argv[1], "--error-box") == 0;
-    if (errorBox) ++first;
+    for (; first < argc; ++first) {
+        const std::string_view arg = argv[first];
+        if (arg == "--error-box") {
+            errorBox = true;
+        } else if (arg == "--help") {
+            std::fputs(kUsage, stdout);
+            return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 1;
+        } else if (arg == "--version") {
+            std::printf("jisuanji-shot %s\n", JISUANJI_VERSION);
+            return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 1;
+        } else if (arg == "--") {
+            ++first;
+            break;
+        } else if (arg.starts_with("--")) {
+            std::fprintf(stderr, "jisuanji-shot: unknown option %s\n", calc::quoted(arg).c_str());
+            return 2;
+        } else {
+            break;
+        }
+    }
     if (argc <= first) {
-        std::fputs("usage: jisuanji-shot [--error-box] OUT [KEY...]\nwrites a PNG image to OUT, whatever its name\n",
-                   stderr);
+        std::fputs(kUsage, stderr);
         return 2;
     }
     const char* out = argv[first];
@@ -40,10 +134,16 @@ int main(int argc, char** argv) {
         }
         keys.push_back(key);
     }
+    if (!win::displayNamed("jisuanji-shot", "Render it without one:\n    QT_QPA_PLATFORM=offscreen " +
+                                                win::shellWord(argv[0]) + " ...")) {
+        return 1;
+    }
     // The toolkit sees none of our arguments: an output named -platform is
     // a file like any other.
     int toolkitArgc = 1;
+    win::exitCleanlyIfTheDisplayCannotBeOpened("jisuanji-shot");
     QApplication app(toolkitArgc, argv);
+    win::displayOpened();
     if (const QString warning = win::missingFontsWarning(); !warning.isEmpty()) {
         std::fprintf(stderr, "jisuanji-shot: %s\n", warning.toUtf8().constData());
     }
@@ -71,23 +171,8 @@ int main(int argc, char** argv) {
     } else {
         shot = window.grab();
     }
-    // PNG whatever the name ends in, made in memory so that a failing file
-    // is the file's to report, with the system's reason (the PNG library
-    // would only say "Write Error", and leak).
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    QFile file(QString::fromLocal8Bit(out));
-    QString why;
-    if (!writer.write(shot.toImage())) {
-        why = writer.errorString();
-    } else if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.flush()) {
-        why = file.errorString();
-    }
-    if (!why.isEmpty()) {
-        std::fprintf(stderr, "jisuanji-shot: cannot write %s: %s\n", calc::quoted(out).c_str(),
-                     why.toLocal8Bit().constData());
+    if (const std::string why = writePng(shot.toImage(), out); !why.empty()) {
+        std::fprintf(stderr, "jisuanji-shot: cannot write %s: %s\n", calc::quoted(out).c_str(), why.c_str());
         return 1;
     }
     return 0;

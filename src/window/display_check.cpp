@@ -1,4 +1,4 @@
-#include "app/display_check.h"
+#include "window/display_check.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,8 +9,10 @@
 
 #include "calculator/quoted.h"
 
-namespace app {
+namespace win {
 namespace {
+
+std::string program = "jisuanji";
 
 QtMessageHandler toolkitHandler = nullptr;
 
@@ -54,9 +56,10 @@ void onToolkitMessage(QtMsgType type, const QMessageLogContext& context, const Q
         if (qEnvironmentVariableIsSet(variable)) where += (where.empty() ? "" : ", ") + named(variable);
     }
     if (displayUnreachable) {
-        std::fprintf(stderr, "jisuanji: cannot open the display (%s); is the display server running?\n", where.c_str());
+        std::fprintf(stderr, "%s: cannot open the display (%s); is the display server running?\n", program.c_str(),
+                     where.c_str());
     } else {
-        std::fprintf(stderr, "jisuanji: cannot start the platform plug-in %s (%s):\n%s\n",
+        std::fprintf(stderr, "%s: cannot start the platform plug-in %s (%s):\n%s\n", program.c_str(),
                      calc::quoted(pluginTried.toStdString()).c_str(), where.c_str(),
                      message.trimmed().toLocal8Bit().constData());
     }
@@ -65,25 +68,35 @@ void onToolkitMessage(QtMsgType type, const QMessageLogContext& context, const Q
 
 }  // namespace
 
-bool displayNamed() {
+bool displayNamed(std::string_view name, std::string_view advice) {
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
     if (qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
         qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         return true;
     }
-    std::fputs(
-        "jisuanji: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-        "Run it from a desktop session, or without one under a virtual display:\n"
-        "    xvfb-run -a jisuanji\n",
-        stderr);
+    std::fprintf(stderr, "%.*s: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n%.*s\n",
+                 static_cast<int>(name.size()), name.data(), static_cast<int>(advice.size()), advice.data());
     return false;
 #else
     return true;
 #endif
 }
 
-void exitCleanlyIfTheDisplayCannotBeOpened() { toolkitHandler = qInstallMessageHandler(onToolkitMessage); }
+void exitCleanlyIfTheDisplayCannotBeOpened(std::string_view name) {
+    program = name;
+    toolkitHandler = qInstallMessageHandler(onToolkitMessage);
+}
 
 void displayOpened() { qInstallMessageHandler(toolkitHandler); }
 
-}  // namespace app
+std::string shellWord(std::string_view word) {
+    const bool plain = !word.empty() && word.find_first_not_of(
+                                            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                            "0123456789/._+-,:=@%") == std::string_view::npos;
+    if (plain) return std::string(word);
+    std::string quoted = "'";
+    for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+}  // namespace win

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace win {
+
+// Where a window would be shown: false, with a message on stderr naming the
+// program and saying what to do (`advice`), when no display is named at all.
+[[nodiscard]] bool displayNamed(std::string_view program, std::string_view advice);
+
+// Until the application is up, a display that is named but cannot be
+// opened ends the program with status 1 and a message naming it, instead
+// of the toolkit's abort.
+void exitCleanlyIfTheDisplayCannotBeOpened(std::string_view program);
+void displayOpened();
+
+// A command word as a shell reads it back: the word itself when it holds
+// nothing the shell would take apart, else in single quotes.
+[[nodiscard]] std::string shellWord(std::string_view word);
+
+}  // namespace win
