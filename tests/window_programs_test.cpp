@@ -170,6 +170,11 @@ TEST(WindowProgram, SaysWhyItCannotStart) {
          "jisuanji: cannot start the platform plug-in 'bogus' (QT_QPA_PLATFORM='bogus'):\n"},
         {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:77 " + kApp + " -platform bogus",
          "jisuanji: cannot start the platform plug-in 'bogus' (DISPLAY=':77'):\n"},
+        // The advice names the program as it was started, here from the build tree.
+        {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u DISPLAY " + kApp,
+         "jisuanji: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+         "Run it from a desktop session, or without one under a virtual display:\n"
+         "    xvfb-run -a " JISUANJI_APP_PATH "\n"},
     };
     for (const auto& c : cases) {
         const CommandResult r = runCommand(c.commandLine);
