@@ -1,5 +1,9 @@
 #include "calculator/quoted.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 namespace calc {
 namespace {
 
@@ -34,13 +38,38 @@ std::size_t decode(std::string_view s, char32_t& cp) {
     return n;
 }
 
-// C1 controls, and the invisible format characters: the marks that reorder
-// what a terminal shows, and those that show nothing at all (a zero-width
-// space or a byte-order mark would make '5' look like a valid key).
+// What is echoed as escapes, beyond ASCII's controls: the C1 controls; the
+// spaces and separators other than ASCII's; and Unicode's default-ignorable
+// characters, which show nothing or reorder what a terminal shows (a
+// zero-width space, a variation selector or a byte-order mark would make
+// '5' look like a valid key); also the interlinear annotation marks.
+constexpr std::array<std::pair<char32_t, char32_t>, 21> kEscaped{{
+    {0x0080, 0x009F},    // C1 controls
+    {0x00A0, 0x00A0},    // no-break space
+    {0x00AD, 0x00AD},    // soft hyphen
+    {0x034F, 0x034F},    // combining grapheme joiner
+    {0x061C, 0x061C},    // Arabic letter mark
+    {0x115F, 0x1160},    // Hangul choseong and jungseong fillers
+    {0x1680, 0x1680},    // Ogham space mark
+    {0x17B4, 0x17B5},    // Khmer inherent vowels
+    {0x180B, 0x180F},    // Mongolian variation selectors and vowel separator
+    {0x2000, 0x200F},    // spaces, zero-width characters, direction marks
+    {0x2028, 0x202F},    // line and paragraph separators, embeddings, narrow no-break space
+    {0x205F, 0x206F},    // medium mathematical space, word joiner, invisible operators, isolates
+    {0x3000, 0x3000},    // ideographic space
+    {0x3164, 0x3164},    // Hangul filler
+    {0xFE00, 0xFE0F},    // variation selectors
+    {0xFEFF, 0xFEFF},    // byte-order mark
+    {0xFFA0, 0xFFA0},    // halfwidth Hangul filler
+    {0xFFF0, 0xFFFB},    // unassigned specials, interlinear annotation
+    {0x1BCA0, 0x1BCA3},  // shorthand format controls
+    {0x1D173, 0x1D17A},  // musical symbol format controls
+    {0xE0000, 0xE0FFF},  // tags, variation selectors supplement
+}};
+
 bool unsafe(char32_t cp) {
-    return (cp >= 0x80 && cp <= 0x9F) || cp == 0xAD || cp == 0x061C || cp == 0x180E || (cp >= 0x200B && cp <= 0x200F) ||
-           (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2060 && cp <= 0x206F) || cp == 0xFEFF ||
-           (cp >= 0xFFF9 && cp <= 0xFFFB) || (cp >= 0xE0000 && cp <= 0xE007F);
+    return std::any_of(kEscaped.begin(), kEscaped.end(),
+                       [cp](const auto& range) { return cp >= range.first && cp <= range.second; });
 }
 
 void escapeByte(std::string& out, unsigned char b) {
