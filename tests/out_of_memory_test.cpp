@@ -78,10 +78,10 @@ std::vector<std::string> longThen(std::vector<std::string> more) {
 }
 
 const std::vector<Case> kCases = {
-    {longThen({"+", "1", "2"}), "7"},  // a digit of the second number
-    {kLong, "9"},                      // a digit of the first
-    {kLong, "+"},                      // the first operator press
-    {longThen({"/", "7"}), "/"},       // completing an operation
+    {{"1", "/", "7", "/", "3", "/"}, "7"},  // a digit of the second number, its text outgrowing its room
+    {kLong, "9"},                           // a digit of the first
+    {kLong, "+"},                           // the first operator press
+    {longThen({"/", "7"}), "/"},            // completing an operation
     {longThen({"+", "7"}), "+"},
     {longThen({"-", "7"}), "-"},
     {longThen({"x", "3"}), "x"},

@@ -23,9 +23,7 @@ void Form1::Command1_Click(std::int16_t Index) {
         // digits are appended to whatever the display shows.
         const std::int64_t next = std::int64_t{state_.operand} * 10 + Index;
         if (next > std::numeric_limits<std::int32_t>::max()) rt::raise(rt::ErrorNumber::Overflow);
-        std::string text = label1_.text();
-        text.push_back(static_cast<char>('0' + Index));
-        label1_.setText(std::move(text));
+        label1_.append(static_cast<char>('0' + Index));
         state_.operand = static_cast<std::int32_t>(next);
         return;
     }

@@ -146,10 +146,15 @@ void CalculatorWindow::copyDisplay() const { QGuiApplication::clipboard()->setTe
 void CalculatorWindow::pasteDigits(const QString& text) {
     const std::optional<QString> digits = pastedDigits(text);
     if (!digits) return;
+    std::optional<rt::RuntimeError> error;
+    caption_.holdChanges();
     for (const QChar digit : *digits) {
         const auto id = static_cast<calc::KeyId>(digit.unicode() - u'0');
-        if (!press(calc::key(id).press)) return;  // reported; the rest is not typed
+        error = calc::press(calc::key(id).press, form_);
+        if (error) break;  // the rest is not typed
     }
+    caption_.showHeldChanges();
+    if (error) report(*error);
 }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -191,15 +196,17 @@ bool CalculatorWindow::press(calc::Handler handler) noexcept {
     // calculator goes on, its state as before the key; anything else is a
     // fault of ours and ends the program here.
     const std::optional<rt::RuntimeError> error = calc::press(handler, form_);
-    if (error) {
-        try {
-            errorReport_.show(*error);
-        } catch (const std::bad_alloc&) {
-            // Not even the box could be made: the key changed nothing, and
-            // the calculator goes on without telling.
-        }
-    }
+    if (error) report(*error);
     return !error;
+}
+
+void CalculatorWindow::report(const rt::RuntimeError& error) noexcept {
+    try {
+        errorReport_.show(error);
+    } catch (const std::bad_alloc&) {
+        // Not even the box could be made: the key changed nothing, and the
+        // calculator goes on without telling.
+    }
 }
 
 }  // namespace win

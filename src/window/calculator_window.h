@@ -56,6 +56,7 @@ private:
     void showPressed(QAbstractButton* pressed);
     // Runs a key's handler, reporting a run-time error; false after one.
     bool press(calc::Handler handler) noexcept;
+    void report(const rt::RuntimeError& error) noexcept;
 
     LabelCaption caption_;
     calc::Form1 form_;
