@@ -12,7 +12,7 @@ echo
 echo "== text form against snprintf %.15G / %.7G, same inputs, digits checked equal (goal: >= 3x faster)"
 "$build/bench/text_form_bench" 2>/dev/null | medians
 echo
-echo "== click to display in the window, offscreen (goal: < 1 ms)"
+echo "== click to display in the window, offscreen (goal: < 1 ms); 100 pastes of 4,096 digits (goal: each in proportion to what it adds)"
 QT_QPA_PLATFORM=offscreen "$build/bench/click_bench" 2>/dev/null | medians
 echo
 echo "== jisuanji-keys streaming keys from standard input (goal: peak memory the same for 1 MB and 100 MB)"
