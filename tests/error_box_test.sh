@@ -2,7 +2,9 @@
 # The window program's error box under a real X server: however a box is
 # closed (a key sent by another program, which may leave the key held down,
 # or its window destroyed from outside), the next error shows a box again;
-# and a couple of hundred boxes leave resident memory flat.
+# no key typed right after an answer is lost, and every error of a quick
+# run shows its box; and a couple of hundred boxes leave resident memory
+# flat.
 # Run under tests/x_server.sh, as the other whole-program tests.
 set -euo pipefail
 app=${1:?usage: error_box_test.sh JISUANJI}
@@ -52,6 +54,55 @@ for how in "key --window BOX Return" "keydown Return" "windowclose BOX"; do
     xdotool keyup Return 2>/dev/null || true
     stop
 done
+
+# Keys typed right after answering a box (with typing on) are the
+# calculator's: 10 to 100 ms after the answer, or held over it.
+QT_QPA_PLATFORM=xcb "$app" --keyboard 2>/dev/null &
+pid=$!
+main=$(xdotool search --sync --onlyvisible --pid "$pid" --name '^計算機$' | head -1)
+xdotool mousemove --window "$main" 460 20
+shown() {
+    xdotool key ctrl+c
+    for _ in $(seq 50); do
+        [[ $(xclip -o -selection clipboard 2>/dev/null) == "$1" ]] && return 0
+        sleep 0.02
+    done
+    return 1
+}
+# The open box, once it has the keyboard: a key typed before that goes to
+# the calculator, which the box blocks.
+focusedBox() {
+    local w
+    w=$(box)
+    [[ -n $w ]] || return 0
+    for _ in $(seq 100); do
+        [[ $(xdotool getwindowfocus 2>/dev/null) == "$w" ]] && { echo "$w"; return; }
+        sleep 0.02
+    done
+}
+answered() {  # HOW: the answer and the 5 after it, as xdotool words
+    xdotool key Escape 9 slash 0 slash
+    [[ -n $(focusedBox) ]] || { fail "$1: no box"; return; }
+    # shellcheck disable=SC2086  # the words are xdotool's
+    xdotool $1
+    shown 9/05 || fail "after '$1' the display shows '$(xclip -o -selection clipboard 2>/dev/null)', not 9/05"
+}
+for delay in 10 40 100; do answered "key --delay $delay Return 5"; done
+answered "keydown Return keydown 5 keyup Return keyup 5"
+answered "key --delay 10 Escape 5"
+# 200 errors in quick succession, each answered at once: 200 boxes.
+xdotool key Escape 9 slash 0
+xev -root -event substructure >maps.log 2>/dev/null &
+xev=$!
+sleep 0.3
+for _ in $(seq 200); do echo slash Return; done | xargs xdotool key --delay 50
+xdotool key 5
+shown 9/05 || fail "after 200 errors the display is not 9/05"
+kill "$xev"
+maps=$(grep -c MapNotify maps.log || true)
+echo "200 rapid errors showed $maps boxes"
+((maps == 200)) || fail "200 rapid errors showed $maps boxes"
+stop
 
 # Memory: boxes 30 to 230, each answered with Space on its OK button, may
 # together add only a little.

@@ -19,14 +19,17 @@ namespace win {
 
 namespace {
 
-// Keys answer the box only when pressed and then released while it is open.
-// A key held down since before it opened must not dismiss it unseen: a
-// Return left down by another program (an automation tool that pressed it
-// through the X server and never sent the release) would otherwise close
-// this box and every later one the moment it appeared, by auto-repeat.
-// The toolkit does not mark every auto-repeated release as such (the press
-// that pairs with it, at the same time stamp, may not have arrived yet), so
-// a release acts only once no such press has followed it for a moment.
+// Keys answer the box only when pressed while it is open, and at once: a
+// key typed right after the answer, even in the same moment, goes to the
+// calculator. A key held down since before the box opened must not answer
+// it unseen: a Return left down by another program (an automation tool that
+// pressed it through the X server and never sent the release) would
+// otherwise close this box and every later one the moment it appeared, by
+// auto-repeat. Its repeats are no fresh presses: marked as such by the
+// toolkit, or, where the toolkit could not tell yet, a press with the time
+// stamp of the release just before it (X's auto-repeat sends the two
+// together), or a second press with no release between. A release goes
+// through only after a fresh press of its key. No timing is involved.
 class FreshKeysOnly final : public QObject {
 public:
     explicit FreshKeysOnly(QMessageBox* box) : QObject(box), box_(box) { qApp->installEventFilter(this); }
@@ -34,59 +37,62 @@ public:
     // For each showing of the box.
     void forget() {
         pressed_.clear();
-        settle(false);
+        lastRelease_ = {};
+        passed_ = {};
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if (replaying_ || (type != QEvent::KeyPress && type != QEvent::KeyRelease)) return false;
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget == nullptr || (widget != box_ && !box_->isAncestorOf(widget))) return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (type == QEvent::KeyPress) {
-            const bool repeat = key->isAutoRepeat() || (released_ && released_->key() == key->key() &&
-                                                        released_->timestamp() == key->timestamp());
-            if (repeat) {
-                settle(false);  // the release before it was a repeat's too
-            } else if (!key->isAutoRepeat()) {
-                pressed_.insert(key->key());
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Keys typed in the same moment as the answer were sent to the box's
+        // window before it closed: they are the calculator's.
+        if (!box_->isVisible()) {
+            QWidget* calculator = box_->parentWidget();
+            if (calculator != nullptr) {
+                QWidget* focused = calculator->focusWidget();
+                QCoreApplication::sendEvent(focused != nullptr ? focused : calculator, key);
             }
-            return true;  // acted on at its release
+            key->accept();  // forwarded once, not again from each widget it would climb
+            return true;
         }
-        if (key->isAutoRepeat() || !pressed_.remove(key->key())) return true;  // a repeat, or held from before
-        settle(true);
-        released_ = std::make_unique<QKeyEvent>(QEvent::KeyRelease, key->key(), key->modifiers(), key->text());
-        released_->setTimestamp(key->timestamp());
-        target_ = widget;
-        timer_ = startTimer(kRepeatWindowMs);
-        return true;
+        // The event the button did not take, on its way up to the box.
+        if (passed_.is(*key)) return false;
+        bool fresh = false;
+        if (type == QEvent::KeyRelease) {
+            lastRelease_ = {key->key(), key->timestamp()};
+            fresh = !key->isAutoRepeat() && pressed_.remove(key->key());
+        } else {
+            fresh = !key->isAutoRepeat() && !pressed_.contains(key->key()) &&
+                    !(lastRelease_.key == key->key() && lastRelease_.timestamp == key->timestamp());
+            if (fresh) pressed_.insert(key->key());
+        }
+        if (fresh) passed_ = {key, key->type(), key->key(), key->timestamp()};
+        return !fresh;
     }
-
-    void timerEvent(QTimerEvent* /*event*/) override { settle(true); }
 
 private:
-    static constexpr int kRepeatWindowMs = 40;
-
-    // Acts on the release that is waiting, or drops it.
-    void settle(bool act) {
-        if (timer_ != 0) killTimer(timer_);
-        timer_ = 0;
-        const std::unique_ptr<QKeyEvent> release = std::move(released_);
-        if (!act || release == nullptr || target_ == nullptr) return;
-        QKeyEvent press(QEvent::KeyPress, release->key(), release->modifiers(), release->text());
-        replaying_ = true;
-        QCoreApplication::sendEvent(target_, &press);
-        if (target_ != nullptr) QCoreApplication::sendEvent(target_, release.get());
-        replaying_ = false;
-    }
+    struct Release {
+        int key = 0;
+        quint64 timestamp = 0;
+    };
+    struct Passed {
+        const QKeyEvent* event = nullptr;  // events may share an address: compared with the rest
+        QEvent::Type type = QEvent::None;
+        int key = 0;
+        quint64 timestamp = 0;
+        [[nodiscard]] bool is(const QKeyEvent& other) const {
+            return event == &other && type == other.type() && key == other.key() && timestamp == other.timestamp();
+        }
+    };
 
     QMessageBox* box_;
-    QSet<int> pressed_;
-    std::unique_ptr<QKeyEvent> released_;  // a fresh release, unless a press at its time stamp follows
-    QPointer<QWidget> target_;
-    int timer_ = 0;
-    bool replaying_ = false;
+    QSet<int> pressed_;  // pressed while the box is shown, not yet released
+    Release lastRelease_;
+    Passed passed_;
 };
 
 // A box whose window another program destroyed (xdotool windowclose, a
@@ -128,9 +134,27 @@ QString errorReportText(const rt::RuntimeError& error) {
     return QString::fromStdString(calc::errorReportText(error.number()));
 }
 
+namespace {
+
+// Answered, the box gives the keyboard back to the calculator before its
+// window goes: a key typed in the same moment then reaches one of the two,
+// not the desktop behind them, where X would send it once the focused box
+// were gone.
+class ErrorBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+    void done(int result) override {
+        if (QWidget* calculator = parentWidget(); calculator != nullptr && isVisible()) calculator->activateWindow();
+        QMessageBox::done(result);
+    }
+};
+
+}  // namespace
+
 std::unique_ptr<QMessageBox> makeErrorReport(QWidget* parent, const rt::RuntimeError& error) {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, qs(calc::kTitle), errorReportText(error),
-                                             QMessageBox::Ok, parent);
+    auto box = std::make_unique<ErrorBox>(QMessageBox::Critical, qs(calc::kTitle), errorReportText(error),
+                                          QMessageBox::Ok, parent);
     // The application's font would follow the locale's language, and so
     // would its fallback for the Chinese text.
     box->setFont(fontFor(calc::font::Default));
