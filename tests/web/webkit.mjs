@@ -59,11 +59,6 @@ export async function launchWebKit() {
     goto: (url) => call("POST", session("/url"), { url }),
     // Runs a function's body in the page, with its arguments as `arguments`.
     evaluate: (fn, ...args) => call("POST", session("/execute/sync"), { script: `return (${fn})(...arguments);`, args }),
-    evaluateAsync: (fn, ...args) =>
-      call("POST", session("/execute/async"), {
-        script: `const done = arguments[arguments.length - 1]; (${fn})(...[...arguments].slice(0, -1)).then(done, (e) => done(String(e)));`,
-        args,
-      }),
     // A real click in the middle of the first element the selector finds.
     click: async (css) => call("POST", session(`/element/${await element(css)}/click`), {}),
     setWindowSize: (width, height) => call("POST", session("/window/rect"), { width, height }),
