@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "calculator/press.h"
@@ -70,27 +71,25 @@ std::string writePng(const QImage& picture, const std::string& out) {
     QImageWriter writer(&buffer, "png");
     if (!writer.write(picture)) return writer.errorString().toStdString();
 
+    const auto reason = [](int error) { return std::generic_category().message(error); };
     struct stat existing {};
     if (lstat(out.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
         const int fd = open(out.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        if (fd < 0) return std::strerror(errno);
-        const int why = writeAll(fd, png);
-        if (close(fd) != 0 && why == 0) return std::strerror(errno);
-        return why == 0 ? std::string() : std::strerror(why);
+        if (fd < 0) return reason(errno);
+        int why = writeAll(fd, png);
+        if (close(fd) != 0 && why == 0) why = errno;
+        return why == 0 ? std::string() : reason(why);
     }
-    std::string temporary = out + ".XXXXXX";
-    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return std::strerror(errno);
-    // Readable as a file created in the usual way would be.
-    const mode_t mask = umask(0);
-    umask(mask);
+    // A name of this run's own; created as any new file is (the umask applies).
+    const std::string temporary = out + ".part-" + std::to_string(getpid());
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return reason(errno);
     int why = writeAll(fd, png);
-    if (why == 0 && fchmod(fd, 0666 & ~mask) != 0) why = errno;
     if (close(fd) != 0 && why == 0) why = errno;
     if (why == 0 && rename(temporary.c_str(), out.c_str()) != 0) why = errno;
     if (why != 0) {
         unlink(temporary.c_str());
-        return std::strerror(why);
+        return reason(why);
     }
     return {};
 }

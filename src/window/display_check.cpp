@@ -12,7 +12,8 @@
 namespace win {
 namespace {
 
-std::string program = "jisuanji";
+// Literals, as the programs pass them.
+std::string_view programName = "jisuanji";
 
 QtMessageHandler toolkitHandler = nullptr;
 
@@ -56,10 +57,11 @@ void onToolkitMessage(QtMsgType type, const QMessageLogContext& context, const Q
         if (qEnvironmentVariableIsSet(variable)) where += (where.empty() ? "" : ", ") + named(variable);
     }
     if (displayUnreachable) {
-        std::fprintf(stderr, "%s: cannot open the display (%s); is the display server running?\n", program.c_str(),
-                     where.c_str());
+        std::fprintf(stderr, "%.*s: cannot open the display (%s); is the display server running?\n",
+                     static_cast<int>(programName.size()), programName.data(), where.c_str());
     } else {
-        std::fprintf(stderr, "%s: cannot start the platform plug-in %s (%s):\n%s\n", program.c_str(),
+        std::fprintf(stderr, "%.*s: cannot start the platform plug-in %s (%s):\n%s\n",
+                     static_cast<int>(programName.size()), programName.data(),
                      calc::quoted(pluginTried.toStdString()).c_str(), where.c_str(),
                      message.trimmed().toLocal8Bit().constData());
     }
@@ -68,22 +70,22 @@ void onToolkitMessage(QtMsgType type, const QMessageLogContext& context, const Q
 
 }  // namespace
 
-bool displayNamed(std::string_view name, std::string_view advice) {
+bool displayNamed(std::string_view program, std::string_view advice) {
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
     if (qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
         qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         return true;
     }
     std::fprintf(stderr, "%.*s: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n%.*s\n",
-                 static_cast<int>(name.size()), name.data(), static_cast<int>(advice.size()), advice.data());
+                 static_cast<int>(program.size()), program.data(), static_cast<int>(advice.size()), advice.data());
     return false;
 #else
     return true;
 #endif
 }
 
-void exitCleanlyIfTheDisplayCannotBeOpened(std::string_view name) {
-    program = name;
+void exitCleanlyIfTheDisplayCannotBeOpened(std::string_view program) {
+    programName = program;
     toolkitHandler = qInstallMessageHandler(onToolkitMessage);
 }
 

@@ -12,6 +12,7 @@ namespace win {
 // Until the application is up, a display that is named but cannot be
 // opened ends the program with status 1 and a message naming it, instead
 // of the toolkit's abort.
+// `program` is kept: a literal.
 void exitCleanlyIfTheDisplayCannotBeOpened(std::string_view program);
 void displayOpened();
 
