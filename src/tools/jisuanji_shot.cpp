@@ -72,7 +72,7 @@ std::string writePng(const QImage& picture, const std::string& out) {
     if (!writer.write(picture)) return writer.errorString().toStdString();
 
     const auto reason = [](int error) { return std::generic_category().message(error); };
-    struct stat existing {};
+    struct stat existing = {};
     if (lstat(out.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
         const int fd = open(out.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
         if (fd < 0) return reason(errno);

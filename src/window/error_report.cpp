@@ -66,8 +66,8 @@ protected:
             lastRelease_ = {key->key(), key->timestamp()};
             fresh = !key->isAutoRepeat() && pressed_.remove(key->key());
         } else {
-            fresh = !key->isAutoRepeat() && !pressed_.contains(key->key()) &&
-                    !(lastRelease_.key == key->key() && lastRelease_.timestamp == key->timestamp());
+            const bool pairedWithRelease = lastRelease_.key == key->key() && lastRelease_.timestamp == key->timestamp();
+            fresh = !key->isAutoRepeat() && !pressed_.contains(key->key()) && !pairedWithRelease;
             if (fresh) pressed_.insert(key->key());
         }
         if (fresh) passed_ = {key, key->type(), key->key(), key->timestamp()};
