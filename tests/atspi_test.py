@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """The calculator as a screen reader sees it, over AT-SPI: a frame titled
 計算機, keys with their accessible names that can be pressed, and a display
-whose text can be read and whose changes are announced.
+whose text can be read and whose changes are announced; and while an error
+box is open, the keys refuse a screen reader's presses as they refuse the
+mouse's, and no second box opens over the first.
 
 Run inside a private session bus and X server:
     dbus-run-session -- tests/x_server.sh /usr/bin/python3 tests/atspi_test.py APP
@@ -32,9 +34,34 @@ def find_application(name):
     return None
 
 
+def settle(seconds=1.0):
+    loop = GLib.MainLoop()
+    GLib.timeout_add(int(seconds * 1000), loop.quit)
+    loop.run()
+
+
+def press(key):
+    """A screen reader's press: Qt shows it for 100 ms before it clicks, and
+    a second press of the same key in that time is one click."""
+    key.queryAction().doAction(0)
+    settle(0.3)
+
+
+def buttons(accessible):
+    for child in accessible:
+        if child.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+            yield child
+        yield from buttons(child)
+
+
+def boxes(app):
+    return [w for w in app if w.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT) and w.getState().contains(
+        pyatspi.STATE_SHOWING)]
+
+
 def main(app_path):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    process = subprocess.Popen([app_path], env=env)
+    process = subprocess.Popen([app_path], env=env, stderr=subprocess.PIPE, text=True)
     try:
         app = find_application("jisuanji")
         if app is None:
@@ -54,19 +81,30 @@ def main(app_path):
             lambda event: changes.append((event.type, event.any_data)), "object:text-changed")
         for name in ("1", "2", "加"):
             keys[name].queryAction().doAction(0)
-        loop = GLib.MainLoop()
-        GLib.timeout_add(1000, loop.quit)
-        loop.run()
+        settle()
 
         text = display.queryText()
         check(text.getText(0, -1) == "12+" and text.characterCount == 3, "the display's text reads 12+")
         inserted = [data for kind, data in changes if kind.endswith(":insert")]
         check(inserted == ["1", "12", "12+"], "each change of the display is announced: %s" % inserted)
+
+        for name in ("全部清除", "9", "除", "0", "除"):  # 9/0/: division by zero
+            press(keys[name])
+        check(len(boxes(app)) == 1, "an error opens its box")
+        for name in ("5", "除"):
+            press(keys[name])
+        check(text.getText(0, -1) == "9/0" and len(boxes(app)) == 1,
+              "with the box open, pressed keys change nothing and open no second box")
+        for answer in buttons(boxes(app)[0] if boxes(app) else []):
+            press(answer)
+        press(keys["5"])
+        check(not boxes(app) and text.getText(0, -1) == "9/05", "answered, the box lets the keys work again")
     finally:
         process.terminate()
-        process.wait()
+        _, errors = process.communicate()
+    check("Recursive call" not in errors, "no box was opened inside another")
 
 
 main(sys.argv[1])
-print("%d passed, %d failed" % (6 - len(failures), len(failures)))
+print("%d failed" % len(failures))
 sys.exit(1 if failures else 0)

@@ -36,8 +36,9 @@ box() {
 
 # Ways another program closes a box: a key sent to it; a key pressed and
 # left held down (a tool that never sent the release), whose auto-repeat
-# would reach every later box; the box's window destroyed.
-for how in "key --window BOX Return" "keydown Return" "windowclose BOX"; do
+# would reach every later box; the box's window destroyed, or unmapped
+# (the box can no longer be seen, and counts as answered).
+for how in "key --window BOX Return" "keydown Return" "windowclose BOX" "windowunmap BOX"; do
     start
     nine; divide; divide  # 9 / / : division by zero
     first=$(box)
@@ -55,8 +56,40 @@ for how in "key --window BOX Return" "keydown Return" "windowclose BOX"; do
     stop
 done
 
+# The calculator's window asked to close, as a window manager's close
+# button or Alt+F4 asks (WM_DELETE_WINDOW), while a box is open: it closes.
+askToClose() {
+    python3 - "$1" <<'PY'
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+display = x.XOpenDisplay(None)
+window = int(sys.argv[1])
+event = ClientMessage(type=33, window=window, message_type=x.XInternAtom(display, b"WM_PROTOCOLS", 0), format=32)
+event.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+x.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+x.XFlush(display)
+PY
+}
+start
+nine; divide; divide
+[[ -n $(box) ]] || fail "no box before the close"
+askToClose "$main"
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$pid" 2>/dev/null && fail "asked to close while a box was open, the calculator stayed"
+stop
+
 # Keys typed right after answering a box (with typing on) are the
-# calculator's: 10 to 100 ms after the answer, or held over it.
+# calculator's: at once or up to 100 ms after the answer, held over it, or
+# arriving together at a paused process.
 QT_QPA_PLATFORM=xcb "$app" --keyboard 2>/dev/null &
 pid=$!
 main=$(xdotool search --sync --onlyvisible --pid "$pid" --name '^計算機$' | head -1)
@@ -80,14 +113,22 @@ focusedBox() {
         sleep 0.02
     done
 }
-answered() {  # HOW: the answer and the 5 after it, as xdotool words
+# Both keys at once, to a process that was not running to see them apart.
+paused() {
+    kill -STOP "$pid"
+    xdotool key --delay 0 Return 5
+    sleep 0.1
+    kill -CONT "$pid"
+}
+answered() {  # HOW: the answer and the 5 after it, as xdotool words, or paused
     xdotool key Escape 9 slash 0 slash
     [[ -n $(focusedBox) ]] || { fail "$1: no box"; return; }
     # shellcheck disable=SC2086  # the words are xdotool's
-    xdotool $1
+    if [[ $1 == paused ]]; then paused; else xdotool $1; fi
     shown 9/05 || fail "after '$1' the display shows '$(xclip -o -selection clipboard 2>/dev/null)', not 9/05"
 }
-for delay in 10 40 100; do answered "key --delay $delay Return 5"; done
+for delay in 0 10 40 100; do answered "key --delay $delay Return 5"; done
+answered paused
 answered "keydown Return keydown 5 keyup Return keyup 5"
 answered "key --delay 10 Escape 5"
 # 200 errors in quick succession, each answered at once: 200 boxes.

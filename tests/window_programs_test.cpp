@@ -187,18 +187,19 @@ TEST(WindowProgram, SaysWhyItCannotStart) {
 
 // A session bus that takes connections but never answers used to keep the
 // window from ever appearing; now it appears within seconds, and the user is
-// told once why screen readers cannot follow it.
+// told once why screen readers cannot follow it. The bus here is at an
+// abstract address, as dbus-launch gives (every address form: startup_test).
 TEST(WindowProgram, StartsDespiteASessionBusThatNeverAnswers) {
     const CommandResult r = runCommand(kXServer + " bash -c " + shellQuoted(R"(bus=$(mktemp -u)
 python3 -c 'import socket, sys, time
-s = socket.socket(socket.AF_UNIX); s.bind(sys.argv[1]); s.listen(16); time.sleep(60)' "$bus" & silent=$!
-for _ in $(seq 50); do [ -S "$bus" ] && break; sleep 0.1; done
-DBUS_SESSION_BUS_ADDRESS=unix:path=$bus QT_QPA_PLATFORM=xcb )" + kApp + R"( & app=$!
+s = socket.socket(socket.AF_UNIX); s.bind("\0" + sys.argv[1]); s.listen(16); time.sleep(60)' "$bus" & silent=$!
+for _ in $(seq 50); do grep -q "@$bus\$" /proc/net/unix && break; sleep 0.1; done
+DBUS_SESSION_BUS_ADDRESS=unix:abstract=$bus QT_QPA_PLATFORM=xcb )" + kApp + R"( & app=$!
 for _ in $(seq 300); do
     xwininfo -root -tree | grep -q '("jisuanji" "jisuanji")' && { echo shown; break; }
     sleep 0.1
 done
-kill $app $silent; rm -f "$bus")"));
+kill $app $silent)"));
     EXPECT_EQ(r.out, "shown\n") << r.err;
     const std::string warning = "does not answer; going on without it, so screen readers cannot follow the window\n";
     const std::size_t at = r.err.find(warning);

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     app::leaveSilentSessionBus(std::chrono::seconds(3));
-    app::preferDesktopDecorations();
+    app::preferDesktopDecorations(std::chrono::seconds(3));
 
     // The toolkit sets the user's locale as it starts. Set here first, it is
     // already final when the font thread reads the numbers in fontconfig's

@@ -194,7 +194,10 @@ bool CalculatorWindow::press(calc::Handler handler) noexcept {
     // Nothing may unwind into the toolkit's event loop: the calculator's own
     // errors (running out of memory among them) are reported, and the
     // calculator goes on, its state as before the key; anything else is a
-    // fault of ours and ends the program here.
+    // fault of ours and ends the program here. While a box is open, a key
+    // pressed by other routes than the mouse and the keyboard, which the box
+    // blocks (a screen reader's action, a synthetic event), is refused too.
+    if (errorReport_.isOpen()) return false;
     const std::optional<rt::RuntimeError> error = calc::press(handler, form_);
     if (error) report(*error);
     return !error;

@@ -54,7 +54,8 @@ private:
     bool typed(const QKeyEvent& event);
     // Shows a typed key's button pressed for a moment.
     void showPressed(QAbstractButton* pressed);
-    // Runs a key's handler, reporting a run-time error; false after one.
+    // Runs a key's handler, reporting a run-time error; false after one, or
+    // when refused because a box is open.
     bool press(calc::Handler handler) noexcept;
     void report(const rt::RuntimeError& error) noexcept;
 

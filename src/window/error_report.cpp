@@ -1,14 +1,19 @@
 #include "window/error_report.h"
 
-#include <xcb/xproto.h>
+#include <xcb/xcb.h>
 
 #include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSet>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
 
 #include "calculator/controls.h"
 #include "calculator/error_text.h"
@@ -95,37 +100,78 @@ private:
     Passed passed_;
 };
 
-// A box whose window another program destroyed (xdotool windowclose, a
-// window manager's kill) is closed as if answered. Qt does not notice on
-// X11, and the calculator would wait forever for a box no one can see.
-class ClosedFromOutside final : public QObject, public QAbstractNativeEventFilter {
+// What another program or the window manager does to the box's window,
+// which Qt, while the box is open, does not pass on:
+// - destroyed (xdotool windowclose, a window manager's kill) or unmapped
+//   (xdotool windowunmap, a minimize): the box is answered as closed; the
+//   calculator would otherwise wait for a box no one can see;
+// - the calculator's own window asked to close (its title bar's close,
+//   Alt+F4): the box is answered and the calculator closes, as it would
+//   without the box.
+// It costs a look at each X event's type while the box exists.
+class OutsideHands final : public QObject, public QAbstractNativeEventFilter {
 public:
-    explicit ClosedFromOutside(QMessageBox* box) : QObject(box), box_(box) { qApp->installNativeEventFilter(this); }
-    ~ClosedFromOutside() override { qApp->removeNativeEventFilter(this); }
-    ClosedFromOutside(const ClosedFromOutside&) = delete;
-    ClosedFromOutside& operator=(const ClosedFromOutside&) = delete;
-    ClosedFromOutside(ClosedFromOutside&&) = delete;
-    ClosedFromOutside& operator=(ClosedFromOutside&&) = delete;
+    explicit OutsideHands(QMessageBox* box) : QObject(box), box_(box) {
+        if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>(); x11 != nullptr) {
+            x11_ = x11->connection();
+            protocols_ = atom("WM_PROTOCOLS");
+            deleteWindow_ = atom("WM_DELETE_WINDOW");
+        }
+        qApp->installNativeEventFilter(this);
+    }
+    ~OutsideHands() override { qApp->removeNativeEventFilter(this); }
+    OutsideHands(const OutsideHands&) = delete;
+    OutsideHands& operator=(const OutsideHands&) = delete;
+    OutsideHands(OutsideHands&&) = delete;
+    OutsideHands& operator=(OutsideHands&&) = delete;
 
     // Whether the box's window is gone, so that it cannot be shown again.
-    [[nodiscard]] bool happened() const { return happened_; }
+    [[nodiscard]] bool destroyed() const { return destroyed_; }
+    // Whether the calculator was asked to close while the box was open; once.
+    [[nodiscard]] bool takeCloseAsked() { return std::exchange(closeAsked_, false); }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override {
         if (eventType != "xcb_generic_event_t") return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        constexpr unsigned kNotSent = 0x7FU;  // the top bit marks an event another client sent
-        if ((event->response_type & kNotSent) != XCB_DESTROY_NOTIFY) return false;
-        const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
-        if (box_->isVisible() && destroyed->window == box_->winId()) {
-            happened_ = true;
+        constexpr unsigned kSentBit = 0x80U;  // marks an event another client sent
+        const unsigned type = event->response_type & ~kSentBit;
+        const WId box = box_->internalWinId();
+        // Destroying a shown window unmaps it first: the box may be hidden by now.
+        if (type == XCB_DESTROY_NOTIFY && static_cast<const xcb_destroy_notify_event_t*>(message)->window == box) {
+            destroyed_ = true;
             box_->reject();
+        }
+        if (!box_->isVisible()) return false;
+        if (type == XCB_UNMAP_NOTIFY && (event->response_type & kSentBit) == 0 &&
+            static_cast<const xcb_unmap_notify_event_t*>(message)->window == box) {
+            box_->reject();
+        } else if (type == XCB_CLIENT_MESSAGE) {
+            const auto* asked = static_cast<const xcb_client_message_event_t*>(message);
+            QWidget* calculator = box_->parentWidget();
+            if (calculator != nullptr && asked->window == calculator->internalWinId() && asked->format == 32 &&
+                asked->type == protocols_ && protocols_ != XCB_ATOM_NONE && asked->data.data32[0] == deleteWindow_) {
+                closeAsked_ = true;
+                box_->reject();
+            }
         }
         return false;
     }
 
 private:
+    [[nodiscard]] xcb_atom_t atom(const char* name) const {
+        const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(x11_, 1, std::strlen(name), name);
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(x11_, cookie, nullptr);
+        const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);  // NOLINT(cppcoreguidelines-no-malloc): xcb's replies are malloc'd
+        return found;
+    }
+
     QMessageBox* box_;
-    bool happened_ = false;
+    xcb_connection_t* x11_ = nullptr;
+    xcb_atom_t protocols_ = XCB_ATOM_NONE;
+    xcb_atom_t deleteWindow_ = XCB_ATOM_NONE;
+    bool destroyed_ = false;
+    bool closeAsked_ = false;
 };
 
 }  // namespace
@@ -136,25 +182,33 @@ QString errorReportText(const rt::RuntimeError& error) {
 
 namespace {
 
-// Answered, the box gives the keyboard back to the calculator before its
-// window goes: a key typed in the same moment then reaches one of the two,
-// not the desktop behind them, where X would send it once the focused box
-// were gone.
+// Answered, the box hides: closed, as its button would close it, Qt
+// destroys its window, and a key typed in the same moment, which X had
+// already sent there, would be lost with it. Hidden, the box still receives
+// such keys, and FreshKeysOnly passes them on. It then gives the keyboard
+// back to the calculator.
 class ErrorBox final : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    ErrorBox(const QString& text, QWidget* parent)
+        : QMessageBox(QMessageBox::Critical, qs(calc::kTitle), text, QMessageBox::Ok, parent) {
+        if (auto* buttons = findChild<QDialogButtonBox*>(); buttons != nullptr) {
+            disconnect(buttons, &QDialogButtonBox::clicked, this, nullptr);
+            connect(buttons, &QDialogButtonBox::clicked, this, [this] { done(QMessageBox::Ok); });
+        }
+    }
 
     void done(int result) override {
-        if (QWidget* calculator = parentWidget(); calculator != nullptr && isVisible()) calculator->activateWindow();
-        QMessageBox::done(result);
+        const bool shown = isVisible();
+        setResult(result);
+        hide();  // ends exec()
+        if (QWidget* calculator = parentWidget(); calculator != nullptr && shown) calculator->activateWindow();
     }
 };
 
 }  // namespace
 
 std::unique_ptr<QMessageBox> makeErrorReport(QWidget* parent, const rt::RuntimeError& error) {
-    auto box = std::make_unique<ErrorBox>(QMessageBox::Critical, qs(calc::kTitle), errorReportText(error),
-                                          QMessageBox::Ok, parent);
+    auto box = std::make_unique<ErrorBox>(errorReportText(error), parent);
     // The application's font would follow the locale's language, and so
     // would its fallback for the Chinese text.
     box->setFont(fontFor(calc::font::Default));
@@ -165,25 +219,29 @@ std::unique_ptr<QMessageBox> makeErrorReport(QWidget* parent, const rt::RuntimeE
 
 struct ErrorReport::Box {
     std::unique_ptr<QMessageBox> box;
-    FreshKeysOnly* keys;        // owned by the box
-    ClosedFromOutside* closed;  // owned by the box
+    FreshKeysOnly* keys;    // owned by the box
+    OutsideHands* outside;  // owned by the box
 };
 
 ErrorReport::ErrorReport(QWidget* parent) : parent_(parent) {}
 ErrorReport::~ErrorReport() = default;
 
+bool ErrorReport::isOpen() const { return box_ != nullptr && box_->box->isVisible(); }
+
 void ErrorReport::show(const rt::RuntimeError& error) {
+    if (isOpen()) return;  // one at a time: the open box keeps its text
     if (box_ == nullptr) {
         auto made = makeErrorReport(parent_, error);
         auto* keys = new FreshKeysOnly(made.get());
-        auto* closed = new ClosedFromOutside(made.get());
-        box_ = std::make_unique<Box>(Box{std::move(made), keys, closed});
+        auto* outside = new OutsideHands(made.get());
+        box_ = std::make_unique<Box>(Box{std::move(made), keys, outside});
     } else {
         box_->box->setText(errorReportText(error));
         box_->keys->forget();
     }
     box_->box->exec();
-    if (box_->closed->happened()) box_.reset();  // its window is gone: the next error makes a new one
+    if (box_->outside->takeCloseAsked()) parent_->close();
+    if (box_->outside->destroyed()) box_.reset();  // its window is gone: the next error makes a new one
 }
 
 }  // namespace win

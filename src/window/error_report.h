@@ -30,6 +30,7 @@ public:
     ErrorReport& operator=(ErrorReport&&) = delete;
 
     void show(const rt::RuntimeError& error);
+    [[nodiscard]] bool isOpen() const;
 
 private:
     struct Box;
