@@ -112,7 +112,8 @@ private:
 class OutsideHands final : public QObject, public QAbstractNativeEventFilter {
 public:
     explicit OutsideHands(QMessageBox* box) : QObject(box), box_(box) {
-        if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>(); x11 != nullptr) {
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (x11 != nullptr && QGuiApplication::platformName() == QLatin1String("xcb") && x11->connection() != nullptr) {
             x11_ = x11->connection();
             protocols_ = atom("WM_PROTOCOLS");
             deleteWindow_ = atom("WM_DELETE_WINDOW");
