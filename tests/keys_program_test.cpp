@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <map>
+#include <regex>
 
+#include "guides.h"
 #include "run_command.h"
 
 extern char** environ;
@@ -41,6 +44,9 @@ TEST(KeysProgram, PressesAndPrints) {
         {"standard input", "printf '5 + 3\\n+ off 7' | $K", 0, "5\n5+\n5+3\n8+\n", ""},
         {"byte-order mark skipped", "printf '\\357\\273\\2775 +' | $K", 0, "5\n5+\n", ""},
         {"errors go on", "$K 9 / / AC", 0, "9\n9/\nerror 11: division by zero\n0\n", ""},
+        {"names in any letter case, the window's ⌫, * for x", "$K 3 0 SIN ⌫ '*' 2 Sqrt OFF", 0,
+         "3\n30\n0.5\n0.\n0.x\n0.x2\n0\n", ""},
+        {"- is a key, not an option", "$K 5 - 3 -", 0, "5\n5-\n5-3\n2-\n", ""},
         {"help", "$K --help | head -n 1", 0, "usage: jisuanji-keys [--state] [--] KEY...\n", ""},
         {"version", "$K --version", 0, std::string("jisuanji-keys ") + JISUANJI_VERSION + "\n", ""},
     });
@@ -48,23 +54,28 @@ TEST(KeysProgram, PressesAndPrints) {
 
 TEST(KeysProgram, RefusesUnknownKeysAndOptions) {
     expectCases({
-        {"argument, before any key", "$K 1 = 2", 2, "", "jisuanji-keys: unknown key '='\n"},
+        {"argument, before any key", "$K 1 = 2", 2, "", "jisuanji-keys: unknown key '=' (keys:"},
         {"standard input, after the keys before it", "printf '1 2 = 3' | $K", 2, "1\n12\n", "unknown key '='"},
         {"option, with the usage", "$K --verbose 1", 2, "", "unknown option '--verbose'\nusage:"},
-        {"escape sequences are escaped", "$K $'\\e]0;pwned\\a'", 2, "", "unknown key '\\x1b]0;pwned\\a'\n"},
-        {"invalid UTF-8 and C1 controls", "$K $'\\xff\\xc2\\x9b2J'", 2, "", "unknown key '\\xff\\xc2\\x9b2J'\n"},
-        {"a broken byte-order mark is a key like any other", "printf '\\xef5' | $K", 2, "", "unknown key '\\xef5'\n"},
-        {"half a byte-order mark", "printf '\\xef\\xbb5 +' | $K", 2, "", "unknown key '\\xef\\xbb5'\n"},
+        {"short option", "$K -x 1", 2, "", "unknown option '-x'\nusage:"},
+        {"the message lists the keys", "$K =", 2, "", "unknown key '=' (keys: 0 1 2 3 4 5 6 7 8 9 + ^ 關機"},
+        {"an argument after 關機, which could never be pressed", "$K 1 off 2", 2, "",
+         "jisuanji-keys: key '2' follows 關機, which ends the run\n"},
+        {"escape sequences are escaped", "$K $'\\e]0;pwned\\a'", 2, "", "unknown key '\\x1b]0;pwned\\a' (keys:"},
+        {"invalid UTF-8 and C1 controls", "$K $'\\xff\\xc2\\x9b2J'", 2, "", "unknown key '\\xff\\xc2\\x9b2J' (keys:"},
+        {"a broken byte-order mark is a key like any other", "printf '\\xef5' | $K", 2, "",
+         "unknown key '\\xef5' (keys:"},
+        {"half a byte-order mark", "printf '\\xef\\xbb5 +' | $K", 2, "", "unknown key '\\xef\\xbb5' (keys:"},
         {"a byte-order mark inside the input", "printf '5 \\xef\\xbb\\xbf5' | $K", 2, "5\n",
-         "unknown key '\\xef\\xbb\\xbf5'\n"},
-        {"zero-width space", "$K $'\\xe2\\x80\\x8b5'", 2, "", "unknown key '\\xe2\\x80\\x8b5'\n"},
-        {"word joiner", "$K $'5\\xe2\\x81\\xa0'", 2, "", "unknown key '5\\xe2\\x81\\xa0'\n"},
-        {"soft hyphen", "$K $'\\xc2\\xad5'", 2, "", "unknown key '\\xc2\\xad5'\n"},
+         "unknown key '\\xef\\xbb\\xbf5' (keys:"},
+        {"zero-width space", "$K $'\\xe2\\x80\\x8b5'", 2, "", "unknown key '\\xe2\\x80\\x8b5' (keys:"},
+        {"word joiner", "$K $'5\\xe2\\x81\\xa0'", 2, "", "unknown key '5\\xe2\\x81\\xa0' (keys:"},
+        {"soft hyphen", "$K $'\\xc2\\xad5'", 2, "", "unknown key '\\xc2\\xad5' (keys:"},
         {"continuation bytes only", "$K \"$(head -c 100 /dev/zero | tr '\\0' '\\200')\"", 2, "",
          "unknown key '\\x80\\x80\\x80"},
         {"a huge word is cut and measured", "head -c 10000000 /dev/zero | tr '\\0' a | $K", 2, "",
-         "'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa'… (10000000 bytes)\n"},
-        {"a huge argument too", "$K \"$(head -c 100000 /dev/zero | tr '\\0' b)\"", 2, "", "… (100000 bytes)\n"},
+         "'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa'… (10000000 bytes) (keys:"},
+        {"a huge argument too", "$K \"$(head -c 100000 /dev/zero | tr '\\0' b)\"", 2, "", "… (100000 bytes) (keys:"},
     });
     // The echo of a huge word stays short.
     EXPECT_LT(runCommand("K=" + kKeys + "; head -c 1000000 /dev/zero | tr '\\0' a | $K").err.size(), 200U);
@@ -94,6 +105,43 @@ TEST(KeysProgram, TheGuidesNameTheColumnsThatStatePrints) {
             EXPECT_NE(text.find(column), std::string::npos) << name << ": " << column;
         EXPECT_EQ(text.find("four state variables"), std::string::npos) << name;
         EXPECT_EQ(text.find("四個狀態變數"), std::string::npos) << name;
+    }
+}
+
+// Every option that --help lists is in the manual page, and the other way
+// round, and each one works; a new option needs a row here.
+TEST(KeysProgram, EveryOptionIsDocumentedAndWorks) {
+    const std::set<std::string> listed = optionsInHelp(runCommand(kKeys + " --help").out);
+    EXPECT_EQ(listed, optionsInManPage(slurp(std::string(JISUANJI_SOURCE_DIR) + "/packaging/man/jisuanji-keys.1")));
+    const std::string usage = "usage: jisuanji-keys [--state] [--] KEY...\n";
+    const std::string version = std::string("jisuanji-keys ") + JISUANJI_VERSION + "\n";
+    const std::map<std::string, ProgramCase> works = {
+        {"--state", {"--state", "$K --state 5", 0, "5\tpending=false accumulator=integer:5 operand=0\n", ""}},
+        {"-h", {"-h", "$K -h | head -n 1", 0, usage, ""}},
+        {"--help", {"--help", "$K --help | head -n 1", 0, usage, ""}},
+        {"-v", {"-v", "$K -v", 0, version, ""}},
+        {"--version", {"--version", "$K --version", 0, version, ""}},
+    };
+    for (const std::string& option : listed) {
+        if (const auto it = works.find(option); it != works.end()) {
+            expectCases({it->second});
+        } else {
+            ADD_FAILURE() << option << ": listed by --help, checked nowhere";
+        }
+    }
+}
+
+// The commands shown with their output in the guides print that output.
+TEST(KeysProgram, TheGuidesTranscriptsAreWhatItPrints) {
+    for (const char* file : {"README.md", "README.zh-TW.md", "packaging/man/jisuanji-keys.1"}) {
+        const std::vector<Transcript> transcripts =
+            transcriptsOf(slurp(std::string(JISUANJI_SOURCE_DIR) + "/" + file), "jisuanji-keys");
+        EXPECT_FALSE(transcripts.empty()) << file;
+        for (const Transcript& t : transcripts) {
+            const std::string command =
+                std::regex_replace(t.command, std::regex("(build/default/src/tools/)?jisuanji-keys"), kKeys);
+            EXPECT_EQ(runCommand(command).out, t.output) << file << ": $ " << t.command;
+        }
     }
 }
 

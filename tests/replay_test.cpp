@@ -51,7 +51,8 @@ TEST(Replay, StateColumn) {
 
 TEST(Replay, KeysFromStandardInputAndShutDown) {
     EXPECT_EQ(replay({}, "5 + 3\n+ off 7").out, "5\n5+\n5+3\n8+\n");
-    EXPECT_EQ(replay({"1", "關機", "2"}).out, "1\n");
+    EXPECT_EQ(replay({"1", "關機"}).out, "1\n");
+    EXPECT_EQ(replay({"1", "關機", "2"}).status, 2);  // 2 could never be pressed
 }
 
 TEST(Replay, RefusesUnknownKeysAndOptionsBeforePressingAny) {

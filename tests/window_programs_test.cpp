@@ -4,7 +4,11 @@
 
 #include <QImage>
 #include <QRect>
+#include <map>
+#include <set>
+#include <vector>
 
+#include "guides.h"
 #include "run_command.h"
 
 namespace {
@@ -182,6 +186,51 @@ TEST(WindowProgram, SaysWhyItCannotStart) {
         EXPECT_NE(r.err.find(c.expected), std::string::npos) << c.commandLine << "\n" << r.err;
         const bool plugin = c.expected.find("plug-in") != std::string::npos;
         EXPECT_EQ(r.err.find("Available platform plugins are:") != std::string::npos, plugin) << r.err;
+    }
+}
+
+// Every option that --help lists is in the manual page, and the other way
+// round, and each one works; a new option needs a row here. Then the
+// command line's edges.
+TEST(WindowProgram, EveryOptionIsDocumentedAndWorks) {
+    const std::set<std::string> listed = optionsInHelp(runCommand(kApp + " --help").out);
+    EXPECT_EQ(listed, optionsInManPage(slurp(std::string(JISUANJI_SOURCE_DIR) + "/packaging/man/jisuanji.1")));
+    struct Case {
+        std::string commandLine;
+        int status;
+        std::string out, err;  // parts of them
+    };
+    // Still running when stopped (status 124): the window was up.
+    const std::string running = "QT_QPA_PLATFORM=offscreen timeout 2 " + kApp;
+    const std::map<std::string, Case> works = {
+        {"-h", {kApp + " -h", 0, "  --keyboard ", ""}},
+        {"--help", {kApp + " --help", 0, "  --keyboard ", ""}},
+        {"-v", {kApp + " -v", 0, "jisuanji " JISUANJI_VERSION "\n", ""}},
+        {"--version", {kApp + " --version", 0, "jisuanji " JISUANJI_VERSION "\n", ""}},
+        {"--keyboard", {running + " --keyboard", 124, "", ""}},
+    };
+    const std::vector<Case> edges = {
+        {kApp + " --bogus", 2, "", "jisuanji: unknown option '--bogus'\nusage: jisuanji"},
+        {kApp + " -bogus=1", 2, "", "jisuanji: unknown option '-bogus'\n"},
+        {kApp + " --help-all", 2, "", "jisuanji: unknown option '--help-all'\n"},
+        {kApp + " stray", 2, "", "jisuanji: unexpected argument 'stray'\n"},
+        // The platform named is the toolkit's to judge: no display needed.
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 2 " + kApp + " -platform offscreen", 124, "",
+         ""},
+    };
+    std::vector<Case> cases = edges;
+    for (const std::string& option : listed) {
+        if (const auto it = works.find(option); it != works.end()) {
+            cases.push_back(it->second);
+        } else {
+            ADD_FAILURE() << option << ": listed by --help, checked nowhere";
+        }
+    }
+    for (const Case& c : cases) {
+        const CommandResult r = runCommand(c.commandLine);
+        EXPECT_EQ(r.status, c.status) << c.commandLine << "\n" << r.err;
+        EXPECT_NE(r.out.find(c.out), std::string::npos) << c.commandLine << "\n" << r.out;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << c.commandLine << "\n" << r.err;
     }
 }
 

@@ -29,6 +29,18 @@ int printed(const QString& text) {
     return 1;
 }
 
+// An unknown option's name with the dashes it was typed with.
+std::string asTyped(const QString& name) {
+    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
+        if (argument == QLatin1String("--")) break;
+        const qsizetype dashes = argument.startsWith(QLatin1String("--")) ? 2 : 1;
+        if (argument.startsWith(QLatin1Char('-')) && argument.mid(dashes).section(QLatin1Char('='), 0, 0) == name) {
+            return argument.left(dashes).toStdString() + name.toStdString();
+        }
+    }
+    return "--" + name.toStdString();
+}
+
 }  // namespace
 
 Parsed parseCommandLine(int& argc, char** argv) {
@@ -41,7 +53,11 @@ Parsed parseCommandLine(int& argc, char** argv) {
     parser.setApplicationDescription(QStringLiteral(
         "計算機: a classic calculator with Traditional Chinese captions; no equals key, angles in degrees."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help = parser.addHelpOption();
+    // Not addHelpOption(): it also lists --help-all, which would have to
+    // list the toolkit's options.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays help on commandline options."));
+    parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption keyboard(
         QStringLiteral("keyboard"),
@@ -69,7 +85,7 @@ Parsed parseCommandLine(int& argc, char** argv) {
     // What the user typed is echoed escaped and cut short.
     std::string error;
     if (!parser.unknownOptionNames().isEmpty()) {
-        error = "unknown option " + calc::quoted(parser.unknownOptionNames().constFirst().toStdString());
+        error = "unknown option " + calc::quoted(asTyped(parser.unknownOptionNames().constFirst()));
     } else if (!parsed) {
         error = parser.errorText().toStdString();  // a missing value: names a known option only
     } else if (!parser.positionalArguments().isEmpty()) {
@@ -79,7 +95,7 @@ Parsed parseCommandLine(int& argc, char** argv) {
         std::fprintf(stderr, "jisuanji: %s\n%s", error.c_str(), kUsage);
         return {std::nullopt, 2};
     }
-    return {Options{parser.isSet(keyboard)}, 0};
+    return {Options{parser.isSet(keyboard), parser.isSet(QStringLiteral("platform"))}, 0};
 }
 
 }  // namespace app

@@ -5,7 +5,8 @@
 namespace app {
 
 struct Options {
-    bool keyboard = false;  // typing on the keyboard presses keys
+    bool keyboard = false;        // typing on the keyboard presses keys
+    bool platformChosen = false;  // -platform NAME: the toolkit's to judge, display or none
 };
 
 // Reads the window program's command line before any display is opened:

@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
     if (!command.run) return command.exitStatus;
     // The advice names the program as it was started: installed, or from a
     // source tree.
-    if (!win::displayNamed("jisuanji",
+    if (!command.run->platformChosen &&
+        !win::displayNamed("jisuanji",
                            "Run it from a desktop session, or without one under a virtual display:\n    "
                            "xvfb-run -a " +
                                win::shellWord(argv[0]))) {

@@ -1,9 +1,11 @@
 #include "tools/replay.h"
 
+#include <algorithm>
 #include <array>
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "calculator/describe_state.h"
@@ -27,35 +29,58 @@ constexpr std::string_view kHelp =
     "shows after each one.\n"
     "\n"
     "Keys are the captions on the window: 0-9 + - x / Sin Cos Tan Log x^2\n"
-    "+/- Hex Oct AC, ^ for backspace, √ (or sqrt) and 關機 (or off), which\n"
-    "ends the run. A run-time error prints \"error N: description\" and the\n"
-    "run goes on. An unknown key given as an argument is refused before any\n"
-    "key is pressed.\n"
+    "+/- Hex Oct AC, ^ or ⌫ for backspace, √ (or sqrt) and 關機 (or off);\n"
+    "* is x, and letter case does not matter. A run-time error prints\n"
+    "\"error N: description\" and the run goes on. Keys given as arguments\n"
+    "are all checked before any is pressed: an unknown one, or one after\n"
+    "關機, is refused.\n"
     "\n"
     "With no KEY, keys are read from standard input, separated by white\n"
     "space, and each is pressed as soon as it is read; an unknown key there\n"
-    "stops the run with status 2 after the lines already printed.\n"
+    "stops the run with status 2 after the lines already printed, and 關機\n"
+    "ends it with status 0, reading no further.\n"
     "\n"
-    "  --state    also print pending, accumulator and operand after each key\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n"
+    "  --state        also print, after a tab, the state a key can change:\n"
+    "                 pending=true|false accumulator=KIND:VALUE operand=N\n"
+    "                 (see the manual page for the kinds and forms)\n"
+    "  -h, --help     show this help and exit\n"
+    "  -v, --version  show the version and exit\n"
     "\n"
-    "Exit status: 0 when all keys were pressed, 1 on a read or write error,\n"
-    "2 on an unknown key or option.\n";
+    "Exit status: 0 when the keys were pressed (up to 關機, if any), 1 on a\n"
+    "read or write error, 2 on an unknown key or option.\n";
 
-// Captions that are awkward to type in a shell.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kAliases{{
+// Names the tools take besides the captions: those awkward to type in a
+// shell, the usual sign for times, and the window's drawing of backspace.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kAliases{{
     {"sqrt", "√"},
     {"off", "關機"},
+    {"*", "x"},
+    {"⌫", "^"},
 }};
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
+}
 
 }  // namespace
 
 const calc::Key* keyNamed(std::string_view name) {
     for (const auto& [alias, caption] : kAliases) {
-        if (name == alias) return calc::findKey(caption);
+        if (sameIgnoringCase(name, alias)) return calc::findKey(caption);
     }
-    return calc::findKey(name);
+    for (const calc::Key& key : calc::kKeys) {
+        if (sameIgnoringCase(name, key.caption)) return &key;
+    }
+    return nullptr;
+}
+
+std::string keyNames() {
+    std::string names;
+    for (const calc::Key& key : calc::kKeys) names += std::string(names.empty() ? "" : " ") + std::string(key.caption);
+    names += "; also";
+    for (const auto& [alias, caption] : kAliases) names += ' ' + std::string(alias);
+    return names;
 }
 
 namespace {
@@ -155,7 +180,7 @@ private:
 };
 
 int unknownKey(std::ostream& err, const Word& word) {
-    err << kProgram << ": unknown key " << calc::quoted(word.kept, word.length) << '\n';
+    err << kProgram << ": unknown key " << calc::quoted(word.kept, word.length) << " (keys: " << keyNames() << ")\n";
     return 2;
 }
 
@@ -181,17 +206,23 @@ int replay(const std::vector<std::string>& args, std::istream& in, std::ostream&
     for (const std::string& arg : args) {
         if (!optionsDone && arg == "--state") {
             withState = true;
-        } else if (!optionsDone && arg == "--help") {
+        } else if (!optionsDone && (arg == "--help" || arg == "-h")) {
             return print(out, err, std::string(kUsage) + '\n' + std::string(kHelp));
-        } else if (!optionsDone && arg == "--version") {
+        } else if (!optionsDone && (arg == "--version" || arg == "-v")) {
             return print(out, err, std::string(kProgram) + ' ' + JISUANJI_VERSION + '\n');
         } else if (!optionsDone && arg == "--") {
             optionsDone = true;
-        } else if (!optionsDone && arg.starts_with("--")) {
+        } else if (!optionsDone && arg.size() > 1 && arg.front() == '-' && keyNamed(arg) == nullptr) {
             err << kProgram << ": unknown option " << calc::quoted(arg) << '\n' << kUsage;
             return 2;
         } else if (const calc::Key* key = keyNamed(arg)) {
-            keys.push_back(key);  // every argument is checked before any key is pressed
+            // Every argument is checked before any key is pressed; none could
+            // be pressed after the calculator shut down.
+            if (!keys.empty() && calc::idOf(*keys.back()) == calc::KeyId::ShutDown) {
+                err << kProgram << ": key " << calc::quoted(arg) << " follows 關機, which ends the run\n";
+                return 2;
+            }
+            keys.push_back(key);
         } else {
             return unknownKey(err, {arg.substr(0, kKeptBytes), arg.size()});
         }
