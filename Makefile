@@ -4,14 +4,15 @@
 
 .PHONY: run test check build build-app build-sanitize build-web test-default test-sanitize test-web web bench fuzz package tidy format shot web-shot clean
 
-# The window alone: the compiler, CMake, Qt and the fonts.
+# The window alone: the compiler, CMake, Qt and the fonts. Its own tree,
+# without tests, so that make run and make test never rebuild each other's.
 build-app:
 	@scripts/install-deps.sh run
-	cmake --preset default -DJISUANJI_TESTS=OFF -DJISUANJI_BENCH=OFF
-	cmake --build --preset default --target jisuanji
+	cmake --preset app
+	cmake --build --preset app --target jisuanji
 
 run: build-app
-	build/default/src/app/jisuanji
+	build/app/src/app/jisuanji
 
 # Everything of the default build: the programs, the tests and benchmarks.
 build:
@@ -60,8 +61,12 @@ fuzz: build-sanitize
 	@mkdir -p build/fuzz-corpus
 	build/sanitize/fuzz/form1_fuzz -max_total_time=600 -timeout=10 build/fuzz-corpus fuzz/regressions
 
-package: build
-	cd build/default && cpack -G DEB
+# The Debian package, from the programs' own tree: no tests to build.
+package:
+	@scripts/install-deps.sh run package
+	cmake --preset app
+	cmake --build --preset app
+	cd build/app && cpack -G DEB
 
 tidy: build
 	@scripts/tidy.sh build/default

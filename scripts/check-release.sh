@@ -67,7 +67,7 @@ status=0
 # make run installs what running needs, builds and starts the window
 # (offscreen); the window still running 5 s after it started is success.
 run() {
-    inside bash -c 'cd /root/jisuanji && app=$PWD/build/default/src/app/jisuanji
+    inside bash -c 'cd /root/jisuanji && app=$PWD/build/app/src/app/jisuanji
         QT_QPA_PLATFORM=offscreen make run >/root/make-run.log 2>&1 & make=$!
         while kill -0 $make 2>/dev/null; do
             for p in /proc/[0-9]*; do

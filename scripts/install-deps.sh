@@ -5,6 +5,7 @@
 #   test     the tests, the sanitizer build and the checks, the engine
 #            cross-built for armhf and run under qemu-user among them
 #            (make test)
+#   package  making the Debian package (make package)
 #   web      the WebAssembly build, CMake and Ninja included (make web)
 #   browser  the page's browser tests: Chromium, Firefox and puppeteer-core
 #            from npm, as the lock file pins it, and WebKitGTK's WebDriver
@@ -12,7 +13,7 @@
 #   scripts/install-deps.sh TIER...
 # Safe to run again: it installs only what is missing.
 set -euo pipefail
-[[ $# -gt 0 ]] || { echo "usage: scripts/install-deps.sh run|test|web|browser..." >&2; exit 2; }
+[[ $# -gt 0 ]] || { echo "usage: scripts/install-deps.sh run|test|package|web|browser..." >&2; exit 2; }
 
 packages=()
 web_tests=false
@@ -29,13 +30,15 @@ for tier in "$@"; do
             dbus at-spi2-core python3-pyatspi
             dpkg-dev lintian appstream desktop-file-utils time
             g++-arm-linux-gnueabihf qemu-user) ;;
+    package)
+        packages+=(dpkg-dev file) ;;
     web)
         packages+=(cmake ninja-build emscripten googletest) ;;
     browser)
         packages+=(chromium firefox-esr webkit2gtk-driver xvfb xauth)
         web_tests=true ;;
     *)
-        echo "install-deps: unknown tier '$tier' (run, test, web, browser)" >&2
+        echo "install-deps: unknown tier '$tier' (run, test, package, web, browser)" >&2
         exit 2 ;;
     esac
 done

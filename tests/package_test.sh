@@ -37,6 +37,12 @@ desktop-file-validate "$root/usr/share/applications/jisuanji.desktop"
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/org.jisuanji.calculator.metainfo.xml"
 grep -qx 'Name=計算機' "$root/usr/share/applications/jisuanji.desktop"
 grep -qx 'Exec=jisuanji' "$root/usr/share/applications/jisuanji.desktop"
+# One name in the menu and in software centres, and no address that leads nowhere.
+grep -qx 'Name\[en\]=Calculator (jisuanji)' "$root/usr/share/applications/jisuanji.desktop"
+grep -q '<name xml:lang="en">Calculator (jisuanji)</name>' "$root/usr/share/metainfo/org.jisuanji.calculator.metainfo.xml"
+if grep -q '\.invalid' "$root/usr/share/metainfo/org.jisuanji.calculator.metainfo.xml"; then
+    echo "the metainfo names an address that leads nowhere"; exit 1
+fi
 [[ -x $root/usr/bin/jisuanji ]]
 shown=$("$root/usr/bin/jisuanji-keys" 5 + 3 + | tail -1)
 [[ $shown == "8+" ]] || { echo "installed jisuanji-keys shows '$shown'"; exit 1; }
