@@ -10,7 +10,14 @@ namespace {
 // Longest fresh display: a signed 15-digit exponent form and a symbol.
 constexpr std::size_t kLongestFreshDisplay = 32;
 
-bool knownError(int code) { return code == 5 || code == 6 || code == 11 || code == 13; }
+// The errors keys raise; running out of memory is another matter.
+bool knownError(int code) {
+    using enum rt::ErrorNumber;
+    for (const rt::ErrorNumber known : {InvalidArgument, Overflow, DivisionByZero, TypeMismatch}) {
+        if (code == static_cast<int>(known)) return true;
+    }
+    return false;
+}
 
 }  // namespace
 

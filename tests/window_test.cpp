@@ -13,6 +13,7 @@
 #include "calculator/error_text.h"
 #include "whole_program_cases.h"
 #include "window/fonts.h"
+#include "window/object_names.h"
 #include "window_fixture.h"
 
 // The compiled-in faces' bytes (assets/fonts/).

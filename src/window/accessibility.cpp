@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "calculator/controls.h"
-#include "window/calculator_window.h"
+#include "window/object_names.h"
 
 namespace win {
 namespace {
@@ -50,7 +50,8 @@ private:
 
 QAccessibleInterface* factory(const QString& className, QObject* object) {
     if (className != QLatin1String("QWidget") && className != QLatin1String("QLabel")) return nullptr;
-    if (auto* window = dynamic_cast<CalculatorWindow*>(object)) {
+    if (auto* window = qobject_cast<QWidget*>(object);
+        window != nullptr && window->isWindow() && window->objectName() == kFormObjectName) {
         return new QAccessibleWidget(window, QAccessible::Window);  // a frame to AT-SPI
     }
     static const QString display = objectNameOf(calc::controlWith(calc::Role::Display).name, -1);

@@ -19,7 +19,8 @@
 #include "window/fonts.h"
 #include "window/icon.h"
 #include "window/keyboard.h"
-#include "window/text.h"
+#include "window/object_names.h"
+#include "window/qstring_utf8.h"
 
 namespace win {
 namespace {
@@ -46,14 +47,11 @@ constexpr int kTypedFlashMs = 100;
 
 }  // namespace
 
-QString objectNameOf(std::string_view name, int index) {
-    return index < 0 ? qs(name) : qs(name) + QLatin1Char('_') + QString::number(index);
-}
-
 CalculatorWindow::CalculatorWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       form_(caption_, [this] { close(); }) {
+    setObjectName(kFormObjectName);  // before the accessibility factory looks for it
     installAccessibility();
     setWindowTitle(qs(calc::kTitle));
     // The layout is the designer's, whatever a locale or -reverse asks for;

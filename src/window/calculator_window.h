@@ -70,7 +70,4 @@ private:
     ErrorReport errorReport_{this};
 };
 
-// The object name a control gets: "Command17", or "Command1_7" in an array.
-[[nodiscard]] QString objectNameOf(std::string_view name, int index);
-
 }  // namespace win

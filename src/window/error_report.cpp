@@ -3,10 +3,8 @@
 #include <xcb/xcb.h>
 
 #include <QAbstractButton>
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -18,7 +16,8 @@
 #include "calculator/controls.h"
 #include "calculator/error_text.h"
 #include "window/fonts.h"
-#include "window/text.h"
+#include "window/qstring_utf8.h"
+#include "window/x11_box_watch.h"
 
 namespace win {
 
@@ -100,81 +99,6 @@ private:
     Passed passed_;
 };
 
-// What another program or the window manager does to the box's window,
-// which Qt, while the box is open, does not pass on:
-// - destroyed (xdotool windowclose, a window manager's kill) or unmapped
-//   (xdotool windowunmap, a minimize): the box is answered as closed; the
-//   calculator would otherwise wait for a box no one can see;
-// - the calculator's own window asked to close (its title bar's close,
-//   Alt+F4): the box is answered and the calculator closes, as it would
-//   without the box.
-// It costs a look at each X event's type while the box exists.
-class OutsideHands final : public QObject, public QAbstractNativeEventFilter {
-public:
-    explicit OutsideHands(QMessageBox* box) : QObject(box), box_(box) {
-        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (x11 != nullptr && QGuiApplication::platformName() == QLatin1String("xcb") && x11->connection() != nullptr) {
-            x11_ = x11->connection();
-            protocols_ = atom("WM_PROTOCOLS");
-            deleteWindow_ = atom("WM_DELETE_WINDOW");
-        }
-        qApp->installNativeEventFilter(this);
-    }
-    ~OutsideHands() override { qApp->removeNativeEventFilter(this); }
-    OutsideHands(const OutsideHands&) = delete;
-    OutsideHands& operator=(const OutsideHands&) = delete;
-    OutsideHands(OutsideHands&&) = delete;
-    OutsideHands& operator=(OutsideHands&&) = delete;
-
-    // Whether the box's window is gone, so that it cannot be shown again.
-    [[nodiscard]] bool destroyed() const { return destroyed_; }
-    // Whether the calculator was asked to close while the box was open; once.
-    [[nodiscard]] bool takeCloseAsked() { return std::exchange(closeAsked_, false); }
-
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override {
-        if (eventType != "xcb_generic_event_t") return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        constexpr unsigned kSentBit = 0x80U;  // marks an event another client sent
-        const unsigned type = event->response_type & ~kSentBit;
-        const WId box = box_->internalWinId();
-        // Destroying a shown window unmaps it first: the box may be hidden by now.
-        if (type == XCB_DESTROY_NOTIFY && static_cast<const xcb_destroy_notify_event_t*>(message)->window == box) {
-            destroyed_ = true;
-            box_->reject();
-        }
-        if (!box_->isVisible()) return false;
-        if (type == XCB_UNMAP_NOTIFY && (event->response_type & kSentBit) == 0 &&
-            static_cast<const xcb_unmap_notify_event_t*>(message)->window == box) {
-            box_->reject();
-        } else if (type == XCB_CLIENT_MESSAGE) {
-            const auto* asked = static_cast<const xcb_client_message_event_t*>(message);
-            QWidget* calculator = box_->parentWidget();
-            if (calculator != nullptr && asked->window == calculator->internalWinId() && asked->format == 32 &&
-                asked->type == protocols_ && protocols_ != XCB_ATOM_NONE && asked->data.data32[0] == deleteWindow_) {
-                closeAsked_ = true;
-                box_->reject();
-            }
-        }
-        return false;
-    }
-
-private:
-    [[nodiscard]] xcb_atom_t atom(const char* name) const {
-        const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(x11_, 1, std::strlen(name), name);
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(x11_, cookie, nullptr);
-        const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-        std::free(reply);  // NOLINT(cppcoreguidelines-no-malloc): xcb's replies are malloc'd
-        return found;
-    }
-
-    QMessageBox* box_;
-    xcb_connection_t* x11_ = nullptr;
-    xcb_atom_t protocols_ = XCB_ATOM_NONE;
-    xcb_atom_t deleteWindow_ = XCB_ATOM_NONE;
-    bool destroyed_ = false;
-    bool closeAsked_ = false;
-};
-
 }  // namespace
 
 QString errorReportText(const rt::RuntimeError& error) {
@@ -220,8 +144,8 @@ std::unique_ptr<QMessageBox> makeErrorReport(QWidget* parent, const rt::RuntimeE
 
 struct ErrorReport::Box {
     std::unique_ptr<QMessageBox> box;
-    FreshKeysOnly* keys;    // owned by the box
-    OutsideHands* outside;  // owned by the box
+    FreshKeysOnly* keys;   // owned by the box
+    X11BoxWatch* outside;  // owned by the box
 };
 
 ErrorReport::ErrorReport(QWidget* parent) : parent_(parent) {}
@@ -234,7 +158,7 @@ void ErrorReport::show(const rt::RuntimeError& error) {
     if (box_ == nullptr) {
         auto made = makeErrorReport(parent_, error);
         auto* keys = new FreshKeysOnly(made.get());
-        auto* outside = new OutsideHands(made.get());
+        auto* outside = new X11BoxWatch(made.get());
         box_ = std::make_unique<Box>(Box{std::move(made), keys, outside});
     } else {
         box_->box->setText(errorReportText(error));

@@ -24,10 +24,7 @@ class ErrorReport {
 public:
     explicit ErrorReport(QWidget* parent);
     ~ErrorReport();
-    ErrorReport(const ErrorReport&) = delete;
-    ErrorReport& operator=(const ErrorReport&) = delete;
-    ErrorReport(ErrorReport&&) = delete;
-    ErrorReport& operator=(ErrorReport&&) = delete;
+    Q_DISABLE_COPY_MOVE(ErrorReport)
 
     void show(const rt::RuntimeError& error);
     [[nodiscard]] bool isOpen() const;

@@ -11,7 +11,7 @@
 
 #include "calculator/drawing.h"
 #include "calculator/typefaces.h"
-#include "window/text.h"
+#include "window/qstring_utf8.h"
 
 // The bytes of assets/fonts/jisuanji-ming.ttf and jisuanji-symbols.ttf,
 // compiled in.
@@ -21,7 +21,8 @@ std::span<const unsigned char> symbolsFontData();
 namespace win {
 namespace {
 
-constexpr std::string_view kUMing = "AR PL UMing TW";
+// The free Ming look-alike, as the typeface table names it.
+constexpr std::string_view kUMing = calc::kPMingLiU.lookAlikes[1];
 
 // AR PL UMing TW cut down to the Latin-1 letters and the characters the
 // window draws, compiled in (scripts/make-font-subset.sh): no start has to

@@ -32,10 +32,7 @@ class FontStart {
 public:
     FontStart();
     ~FontStart();
-    FontStart(const FontStart&) = delete;
-    FontStart& operator=(const FontStart&) = delete;
-    FontStart(FontStart&&) = delete;
-    FontStart& operator=(FontStart&&) = delete;
+    Q_DISABLE_COPY_MOVE(FontStart)
 
     // Call once the application object exists.
     void applicationBuilt();

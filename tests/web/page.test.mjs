@@ -69,12 +69,12 @@ for (const name of browsers) describe(`the page in ${name}`, () => {
     await browser?.close();
   });
 
-  test("every example of the rule book and the whole-program sequences", async () => {
-    const examples = [
-      ...keyExamplesIn(source("docs/behaviour.md")),
-      ...keyExamplesIn(source("tests/whole_program_cases.md")),
-    ];
-    assert.ok(examples.length > 50);
+  // The rule book's examples run on this engine under node
+  // (engine_wasm) and natively; here the page presses the whole-program
+  // sequences, which reach every key, by the keys' accessible names.
+  test("the whole-program sequences", async () => {
+    const examples = keyExamplesIn(source("tests/whole_program_cases.md"));
+    assert.ok(examples.length > 0);
     const { page, problems } = await openCalculator(browser);
     const names = await namesByCaption(page);
     for (const example of examples) {

@@ -1,6 +1,6 @@
 // The page in WebKitGTK, the engine of Safari, opened from disk in the
 // MiniBrowser under the tests' X server: the first error of a fresh page
-// shows its box, the rule book's examples and the whole-program sequences,
+// shows its box, the whole-program sequences,
 // 關機 and a fresh start, every caption whole, and a phone-sized window
 // filled.
 import { after, before, test } from "node:test";
@@ -57,11 +57,11 @@ test("the first error of a fresh page shows its box and changes nothing", async 
   assert.deepEqual(await focusAfterQuickAnswers(browser), ["5", "5", "5"]);
 });
 
-test("every example of the rule book and the whole-program sequences", async () => {
-  const examples = [
-    ...keyExamplesIn(source("docs/behaviour.md")),
-    ...keyExamplesIn(source("tests/whole_program_cases.md")),
-  ];
+// The rule book's examples run on this engine under node and natively;
+// here the page presses the whole-program sequences, which reach every key.
+test("the whole-program sequences", async () => {
+  const examples = keyExamplesIn(source("tests/whole_program_cases.md"));
+  assert.ok(examples.length > 0);
   for (const example of examples) {
     await open();
     assert.deepEqual(await pressExample(browser, example), example.shown, example.where);
