@@ -29,7 +29,7 @@ index=$(fc-scan --format '%{index}|%{family}\n' "$source" | awk -F'|' '$2 == "AR
 # as English, so that Qt shares one font engine per size between Latin and
 # Chinese text; and every character in the string literals of the files that
 # hold the window's texts (captions, banner, error report, menu).
-texts=$(grep -ho '"[^"]*"' src/calculator/controls.h src/calculator/keys.h src/calculator/error_text.cpp \
+texts=$(grep -ho '"[^"]*"' src/presentation/controls.h src/calculator/keys.h src/presentation/error_text.cpp \
     src/window/calculator_window.cpp | tr -d '"\n')
 pyftsubset "$source" --font-number="$index" --unicodes=U+0020-007E,U+00C0-00FF --text="$texts" \
     --output-file="$out" --layout-features='*' --name-IDs='*' --name-languages='*' --notdef-outline \
@@ -72,7 +72,7 @@ echo "wrote $out ($(stat -c %s "$out") bytes) from face $index of $source"
 
 # The erase sign, from the file that says what the backspace key shows.
 symbols=assets/fonts/jisuanji-symbols.ttf
-erase=$(sed -n 's/.*kBackspaceWithoutSymbolFont = "\(.*\)";/\1/p' src/calculator/typefaces.h)
+erase=$(sed -n 's/.*kBackspaceWithoutSymbolFont = "\(.*\)";/\1/p' src/presentation/typefaces.h)
 # Unhinted, as the window draws every face.
 pyftsubset /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf --text="$erase" --output-file="$symbols" \
     --layout-features='' --notdef-outline --no-hinting --drop-tables+=MATH

@@ -56,11 +56,11 @@ TEST(FunctionKeys, KindsLeftInTheAccumulator) {
 
     Calculator empty;
     EXPECT_EQ(empty.press("x^2"), "0");
-    EXPECT_EQ(empty.state().accumulator, Variant::ofInteger(0));
+    EXPECT_EQ(empty.state().accumulator, Variant::ofInt16(0));
 
     Calculator sign;
     sign.pressAll("5 +/-");
-    EXPECT_EQ(sign.state().accumulator, Variant::ofInteger(-5));
+    EXPECT_EQ(sign.state().accumulator, Variant::ofInt16(-5));
 
     Calculator sine;
     sine.pressAll("9 0 Sin");

@@ -35,13 +35,13 @@ TEST(NumberEntry, Sequences) {
 TEST(NumberEntry, WideningKinds) {
     Calculator c;
     c.pressAll("3 2 7 6 7");
-    EXPECT_EQ(c.state().accumulator.kind(), rt::Kind::Integer);
+    EXPECT_EQ(c.state().accumulator.kind(), rt::Kind::Int16);
     c.press("0");
-    EXPECT_EQ(c.state().accumulator.kind(), rt::Kind::Long);
+    EXPECT_EQ(c.state().accumulator.kind(), rt::Kind::Int32);
     c.pressAll("0 0 0 0");
     EXPECT_EQ(c.state().accumulator.kind(), rt::Kind::Double);
     c.press("AC");
-    EXPECT_EQ(c.state().accumulator, Variant::ofInteger(0));
+    EXPECT_EQ(c.state().accumulator, Variant::ofInt16(0));
 }
 
 // Fixtures that put the calculator in a state a key sequence would reach.
@@ -66,7 +66,7 @@ TEST(NumberEntry, SecondNumberKeepsLeadingZerosAndAppendsToDisplay) {
 TEST(NumberEntry, DigitBuildsOnAccumulatorNotOnDisplay) {
     Calculator half = withState(false, Variant::ofDouble(0.5), 0, "FF");
     EXPECT_EQ(half.press("3"), "8");
-    Calculator negative = withState(false, Variant::ofInteger(-5), 0, "-5");
+    Calculator negative = withState(false, Variant::ofInt16(-5), 0, "-5");
     EXPECT_EQ(negative.press("3"), "-47");
     Calculator text = withState(false, Variant::ofText("5"), 0, "5");
     EXPECT_EQ(text.press("7"), "57");

@@ -4,8 +4,8 @@
 
 #include <new>
 
-#include "calculator/error_text.h"
 #include "calculator_fixture.h"
+#include "presentation/error_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "calculator/quoted.h"
+#include "cli/quoted.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ TEST(Quoted, InvisibleAndSpaceLikeCharactersAreEscaped) {
          {0x00A0, 0x00AD, 0x034F, 0x061C, 0x115F, 0x1160, 0x1680,  0x17B4,  0x180B,  0x180E,  0x2000,
           0x200B, 0x200F, 0x2028, 0x2029, 0x202E, 0x202F, 0x205F,  0x2060,  0x2066,  0x3000,  0x3164,
           0xFE00, 0xFE0F, 0xFEFF, 0xFFA0, 0xFFF0, 0xFFF9, 0x1BCA0, 0x1D173, 0xE0001, 0xE0100, 0xE0FFF}) {
-        const std::string shown = calc::quoted("5" + utf8(cp));
+        const std::string shown = cli::quoted("5" + utf8(cp));
         EXPECT_EQ(shown.find(utf8(cp)), std::string::npos) << std::hex << static_cast<unsigned>(cp) << ": " << shown;
         EXPECT_TRUE(shown.starts_with("'5\\x")) << std::hex << static_cast<unsigned>(cp) << ": " << shown;
     }
@@ -41,7 +41,7 @@ TEST(Quoted, InvisibleAndSpaceLikeCharactersAreEscaped) {
 
 TEST(Quoted, VisibleCharactersAreShownAsThey) {
     for (const char32_t cp : {0x00E9, 0x221A, 0x232B, 0x95DC, 0x6A5F, 0x1F600, 0x20000}) {
-        EXPECT_EQ(calc::quoted("5" + utf8(cp)), "'5" + utf8(cp) + "'") << std::hex << static_cast<unsigned>(cp);
+        EXPECT_EQ(cli::quoted("5" + utf8(cp)), "'5" + utf8(cp) + "'") << std::hex << static_cast<unsigned>(cp);
     }
 }
 

@@ -21,8 +21,8 @@ struct OpCase {
 };
 
 TEST(Arithmetic, KindsAndWidening) {
-    const auto I = Variant::ofInteger;
-    const auto L = Variant::ofLong;
+    const auto I = Variant::ofInt16;
+    const auto L = Variant::ofInt32;
     const auto S = Variant::ofSingle;
     const auto D = Variant::ofDouble;
     const auto T = [](const char* s) { return Variant::ofText(s); };
@@ -59,17 +59,17 @@ TEST(Arithmetic, Errors) {
     EXPECT_RUNTIME_ERROR(rt::multiply(big, big), rt::ErrorNumber::Overflow);
     EXPECT_RUNTIME_ERROR(rt::add(Variant::ofDouble(1.7e308), Variant::ofDouble(1.7e308)), rt::ErrorNumber::Overflow);
     EXPECT_RUNTIME_ERROR(rt::divide(Variant::ofDouble(1e300), Variant::ofDouble(1e-10)), rt::ErrorNumber::Overflow);
-    EXPECT_RUNTIME_ERROR(rt::divide(Variant::ofInteger(9), Variant::ofLong(0)), rt::ErrorNumber::DivisionByZero);
-    EXPECT_RUNTIME_ERROR(rt::divide(Variant::ofText("-2"), Variant::ofLong(0)), rt::ErrorNumber::DivisionByZero);
-    EXPECT_RUNTIME_ERROR(rt::divide(Variant::ofInteger(0), Variant::ofLong(0)), rt::ErrorNumber::Overflow);
+    EXPECT_RUNTIME_ERROR(rt::divide(Variant::ofInt16(9), Variant::ofInt32(0)), rt::ErrorNumber::DivisionByZero);
+    EXPECT_RUNTIME_ERROR(rt::divide(Variant::ofText("-2"), Variant::ofInt32(0)), rt::ErrorNumber::DivisionByZero);
+    EXPECT_RUNTIME_ERROR(rt::divide(Variant::ofInt16(0), Variant::ofInt32(0)), rt::ErrorNumber::Overflow);
     EXPECT_RUNTIME_ERROR(rt::divide(Variant(), Variant()), rt::ErrorNumber::Overflow);
-    EXPECT_RUNTIME_ERROR(rt::add(Variant::ofText(""), Variant::ofLong(3)), rt::ErrorNumber::TypeMismatch);
-    EXPECT_RUNTIME_ERROR(rt::multiply(Variant::ofText("A5"), Variant::ofInteger(10)), rt::ErrorNumber::TypeMismatch);
+    EXPECT_RUNTIME_ERROR(rt::add(Variant::ofText(""), Variant::ofInt32(3)), rt::ErrorNumber::TypeMismatch);
+    EXPECT_RUNTIME_ERROR(rt::multiply(Variant::ofText("A5"), Variant::ofInt16(10)), rt::ErrorNumber::TypeMismatch);
 }
 
 TEST(Arithmetic, FixKeepsKindAndTruncatesTowardZero) {
-    EXPECT_EQ(rt::fix(Variant()), Variant::ofInteger(0));
-    EXPECT_EQ(rt::fix(Variant::ofInteger(-5)), Variant::ofInteger(-5));
+    EXPECT_EQ(rt::fix(Variant()), Variant::ofInt16(0));
+    EXPECT_EQ(rt::fix(Variant::ofInt16(-5)), Variant::ofInt16(-5));
     EXPECT_EQ(rt::fix(Variant::ofSingle(-4.7F)), Variant::ofSingle(-4));
     EXPECT_EQ(rt::fix(Variant::ofDouble(0.1414)), Variant::ofDouble(0));
     EXPECT_EQ(rt::fix(Variant::ofText("-12.9")), Variant::ofDouble(-12));
@@ -94,15 +94,15 @@ TEST(Arithmetic, Equality) {
     } cases[] = {
         {T("+"), T("+"), true},
         {T("-"), T("+"), false},
-        {T("5"), Variant::ofInteger(5), false},  // a text never equals a number
+        {T("5"), Variant::ofInt16(5), false},  // a text never equals a number
         {Variant::ofDouble(5), T("5"), false},
         {Variant(), T(""), true},  // empty is the empty text...
         {T(""), Variant(), true},
         {T("0"), Variant(), false},
-        {Variant(), Variant::ofInteger(0), true},  // ...and the number 0
+        {Variant(), Variant::ofInt16(0), true},  // ...and the number 0
         {Variant(), Variant::ofDouble(0.5), false},
-        {Variant::ofInteger(12), Variant::ofSingle(12), true},
-        {Variant::ofLong(40000), Variant::ofDouble(40000.5), false},
+        {Variant::ofInt16(12), Variant::ofSingle(12), true},
+        {Variant::ofInt32(40000), Variant::ofDouble(40000.5), false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(rt::equals(c.left, c.right), c.equal) << rt::textOf(c.left) << " = " << rt::textOf(c.right);
@@ -118,10 +118,10 @@ struct RadixCase {
 TEST(Radix, HexAndOctText) {
     const RadixCase cases[] = {
         {Variant(), "0", "0"},
-        {Variant::ofInteger(255), "FF", "377"},
-        {Variant::ofInteger(8), "8", "10"},
-        {Variant::ofInteger(-5), "FFFB", "177773"},  // 16-bit two's complement
-        {Variant::ofLong(-5), "FFFFFFFB", "37777777773"},
+        {Variant::ofInt16(255), "FF", "377"},
+        {Variant::ofInt16(8), "8", "10"},
+        {Variant::ofInt16(-5), "FFFB", "177773"},  // 16-bit two's complement
+        {Variant::ofInt32(-5), "FFFFFFFB", "37777777773"},
         {Variant::ofDouble(-5), "FFFFFFFB", "37777777773"},
         {Variant::ofDouble(2.5), "2", "2"},  // half to even
         {Variant::ofSingle(3.5F), "4", "4"},

@@ -19,10 +19,10 @@ struct TextCase {
 TEST(TextForm, EachKindAroundItsThresholds) {
     const TextCase cases[] = {
         {Variant(), ""},
-        {Variant::ofInteger(0), "0"},
-        {Variant::ofInteger(-32768), "-32768"},
-        {Variant::ofLong(40000), "40000"},
-        {Variant::ofLong(-2147483647 - 1), "-2147483648"},
+        {Variant::ofInt16(0), "0"},
+        {Variant::ofInt16(-32768), "-32768"},
+        {Variant::ofInt32(40000), "40000"},
+        {Variant::ofInt32(-2147483647 - 1), "-2147483648"},
         {Variant::ofText("FF"), "FF"},
         // singles: 7 significant digits, exponent from 1E+07
         {Variant::ofSingle(12.0F), "12"},
@@ -132,7 +132,7 @@ TEST(ReadNumber, RoundTripsEveryDoubleTextForm) {
 TEST(Concat, TextFormsJoined) {
     EXPECT_EQ(rt::concat(Variant::ofDouble(8), Variant::ofText("+")), Variant::ofText("8+"));
     EXPECT_EQ(rt::concat(Variant(), Variant::ofText("x")), Variant::ofText("x"));
-    EXPECT_EQ(rt::concat(Variant::ofSingle(1.5F), Variant::ofInteger(-1)), Variant::ofText("1.5-1"));
+    EXPECT_EQ(rt::concat(Variant::ofSingle(1.5F), Variant::ofInt16(-1)), Variant::ofText("1.5-1"));
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <QTextLayout>
 #include <span>
 
-#include "calculator/controls.h"
-#include "calculator/error_text.h"
+#include "presentation/controls.h"
+#include "presentation/error_text.h"
 #include "whole_program_cases.h"
 #include "window/fonts.h"
 #include "window/object_names.h"
@@ -51,7 +51,7 @@ bool drawable(const QFont& font, const QString& text) {
 
 TEST_F(Window, ControlsMatchTheDesign) {
     for (const ExpectedControl& c : expectedControls()) {
-        const QString name = win::objectNameOf(c.name, c.index);
+        const QString name = gui::objectNameOf(c.name, c.index);
         auto* widget = window.findChild<QWidget*>(name);
         ASSERT_NE(widget, nullptr) << c.name << ' ' << c.index;
         EXPECT_EQ(widget->geometry(), QRect(c.left / 15, c.top / 15, c.width / 15, c.height / 15)) << c.name;
@@ -119,7 +119,7 @@ TEST_F(Window, DigitAndClearKeysByMouse) {
     EXPECT_EQ(clickAll("1 2 3 AC 5"), (std::vector<std::string>{"1", "12", "123", "0", "5"}));
     // each digit key calls the one digit handler with its own digit
     EXPECT_EQ(clickAll("AC 0 1 2 3 4 5 6 7 8 9").back(), "123456789");
-    EXPECT_EQ(window.form().state().accumulator.kind(), rt::Kind::Long);
+    EXPECT_EQ(window.form().state().accumulator.kind(), rt::Kind::Int32);
 }
 
 TEST_F(Window, SpaceActivatesTheFocusedKey) {
@@ -142,10 +142,10 @@ TEST_F(Window, ErrorIsReportedAndTheCalculatorGoesOn) {
 }
 
 TEST_F(Window, ReportTextsInChinese) {
-    EXPECT_EQ(win::errorReportText(rt::RuntimeError(rt::ErrorNumber::Overflow)), qs("執行階段錯誤 '6':\n\n溢位"));
-    EXPECT_EQ(win::errorReportText(rt::RuntimeError(rt::ErrorNumber::TypeMismatch)),
+    EXPECT_EQ(gui::errorReportText(rt::RuntimeError(rt::ErrorNumber::Overflow)), qs("執行階段錯誤 '6':\n\n溢位"));
+    EXPECT_EQ(gui::errorReportText(rt::RuntimeError(rt::ErrorNumber::TypeMismatch)),
               qs("執行階段錯誤 '13':\n\n型態不符合"));
-    EXPECT_EQ(win::errorReportText(rt::RuntimeError(rt::ErrorNumber::InvalidArgument)),
+    EXPECT_EQ(gui::errorReportText(rt::RuntimeError(rt::ErrorNumber::InvalidArgument)),
               qs("執行階段錯誤 '5':\n\n程序呼叫或引數不正確"));
 }
 
@@ -154,7 +154,7 @@ TEST_F(Window, ShutDownKeyAndCloseBoxEndTheProgram) {
     click("關機");
     EXPECT_FALSE(window.isVisible());
 
-    win::CalculatorWindow other;
+    gui::CalculatorWindow other;
     other.show();
     EXPECT_TRUE(other.close());  // the close box asks nothing
     EXPECT_FALSE(other.isVisible());
@@ -192,11 +192,11 @@ namespace {
 // designer's layout (mirrored, the sign key read "-/+").
 TEST(WindowDirection, LeftToRightWhateverTheApplicationAsks) {
     const auto render = [] {
-        win::CalculatorWindow window;
+        gui::CalculatorWindow window;
         window.show();
         QApplication::processEvents();
         const QImage image = window.grab().toImage();
-        const auto box = win::makeErrorReport(&window, rt::RuntimeError(rt::ErrorNumber::DivisionByZero));
+        const auto box = gui::makeErrorReport(&window, rt::RuntimeError(rt::ErrorNumber::DivisionByZero));
         EXPECT_EQ(box->layoutDirection(), Qt::LeftToRight);
         return image;
     };
@@ -214,7 +214,7 @@ namespace {
 // The window after 5 + 3 +, pixel for pixel as in the README's screenshot
 // (`make shot`): start-up and font work must not change what users see.
 TEST(WindowLook, SameAsTheReadmeScreenshot) {
-    win::CalculatorWindow window;
+    gui::CalculatorWindow window;
     for (const char* caption : {"5", "+", "3", "+"}) calc::findKey(caption)->press(window.form());
     window.show();
     QApplication::processEvents();
@@ -241,7 +241,7 @@ TEST_F(Window, EveryTextInTheCompiledInFaces) {
     window.setKeyboardTyping(true);  // the keys' tooltips name their keyboard keys
     for (const auto* label : window.findChildren<QLabel*>()) texts << label->text();
     for (const auto* button : window.findChildren<QAbstractButton*>()) texts << button->text() << button->toolTip();
-    auto* display = window.findChild<QLabel*>(win::objectNameOf("Label1", -1));
+    auto* display = window.findChild<QLabel*>(gui::objectNameOf("Label1", -1));
     ASSERT_TRUE(QMetaObject::invokeMethod(display, "customContextMenuRequested", Q_ARG(QPoint, QPoint(5, 5))));
     const QList<QMenu*> menus = window.findChildren<QMenu*>();
     ASSERT_FALSE(menus.isEmpty());
@@ -274,7 +274,7 @@ TEST_F(Window, EveryTextInTheCompiledInFaces) {
 // exactly as it would alone.
 TEST(WindowFonts, SubsetFirstInstalledUMingBehindIt) {
     if (QFontDatabase::hasFamily(QStringLiteral("新細明體"))) GTEST_SKIP() << "the classic font is installed";
-    const QFont font = win::fontFor(calc::font::ming(15.75));
+    const QFont font = gui::fontFor(calc::font::ming(15.75));
     ASSERT_EQ(font.families().front(), QStringLiteral("jisuanji Ming"));
     const QChar outside(u'測');
     const QRawFont subset = QRawFont::fromFont(font);

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "calculator/quoted.h"
+#include "cli/quoted.h"
 
 namespace app {
 namespace {
@@ -85,11 +85,11 @@ Parsed parseCommandLine(int& argc, char** argv) {
     // What the user typed is echoed escaped and cut short.
     std::string error;
     if (!parser.unknownOptionNames().isEmpty()) {
-        error = "unknown option " + calc::quoted(asTyped(parser.unknownOptionNames().constFirst()));
+        error = "unknown option " + cli::quoted(asTyped(parser.unknownOptionNames().constFirst()));
     } else if (!parsed) {
         error = parser.errorText().toStdString();  // a missing value: names a known option only
     } else if (!parser.positionalArguments().isEmpty()) {
-        error = "unexpected argument " + calc::quoted(parser.positionalArguments().constFirst().toStdString());
+        error = "unexpected argument " + cli::quoted(parser.positionalArguments().constFirst().toStdString());
     }
     if (!error.empty()) {
         std::fprintf(stderr, "jisuanji: %s\n%s", error.c_str(), kUsage);

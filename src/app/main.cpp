@@ -38,10 +38,10 @@ int main(int argc, char** argv) {
     // The advice names the program as it was started: installed, or from a
     // source tree.
     if (!command.run->platformChosen &&
-        !win::displayNamed("jisuanji",
+        !gui::displayNamed("jisuanji",
                            "Run it from a desktop session, or without one under a virtual display:\n    "
                            "xvfb-run -a " +
-                               win::shellWord(argv[0]))) {
+                               gui::shellWord(argv[0]))) {
         return 1;
     }
     app::leaveSilentSessionBus(std::chrono::seconds(3));
@@ -54,22 +54,22 @@ int main(int argc, char** argv) {
 
     // The font list is read (QFontDatabase is thread-safe) while this
     // thread waits on the session bus for the accessibility bridge.
-    win::FontStart fonts;
+    gui::FontLoadingThread fonts;
     QApplication::setApplicationName(QStringLiteral("jisuanji"));
     QApplication::setApplicationVersion(QStringLiteral(JISUANJI_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("jisuanji"));
-    win::exitCleanlyIfTheDisplayCannotBeOpened("jisuanji");
+    gui::exitCleanlyIfTheDisplayCannotBeOpened("jisuanji");
     QApplication application(argc, argv);
     fonts.applicationBuilt();
-    win::displayOpened();
+    gui::displayOpened();
     QAccessible::isActive();  // sets up the bridge, which the first widget would do
     fonts.finished();
     useUtf8CharacterType();  // after the toolkit has read the user's locale, with no font thread left
-    if (const QString warning = win::missingFontsWarning(); !warning.isEmpty()) {
+    if (const QString warning = gui::missingFontsWarning(); !warning.isEmpty()) {
         std::fprintf(stderr, "jisuanji: %s\n", warning.toUtf8().constData());
     }
 
-    win::CalculatorWindow window;
+    gui::CalculatorWindow window;
     if (command.run->keyboard) window.setKeyboardTyping(true);
     window.show();
     return QApplication::exec();

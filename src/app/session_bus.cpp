@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "calculator/quoted.h"
+#include "cli/quoted.h"
 
 namespace app {
 namespace {
@@ -279,7 +279,7 @@ void leaveSilentSessionBus(std::chrono::milliseconds patience) {
     std::fprintf(stderr,
                  "jisuanji: the session bus (DBUS_SESSION_BUS_ADDRESS=%s) does not answer; going on without it, "
                  "so screen readers cannot follow the window\n",
-                 calc::quoted(address).c_str());
+                 cli::quoted(address).c_str());
     // An address of no known kind fails at once, where an unset one would
     // have a new bus started.
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);  // NOLINT(concurrency-mt-unsafe): one thread yet

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "calculator/quoted.h"
+#include "cli/quoted.h"
 
 namespace app {
 namespace {
@@ -80,7 +80,7 @@ void preferDesktopDecorations(std::chrono::milliseconds patience) {
     switch (askCompositor(patience)) {
     case Compositor::Silent:
         std::fprintf(stderr, "jisuanji: the Wayland compositor (WAYLAND_DISPLAY=%s) does not answer; using X11\n",
-                     calc::quoted(qgetenv("WAYLAND_DISPLAY").toStdString()).c_str());
+                     cli::quoted(qgetenv("WAYLAND_DISPLAY").toStdString()).c_str());
         [[fallthrough]];
     case Compositor::LeavesItToTheApplication: qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb")); break;
     case Compositor::Decorates:

@@ -15,7 +15,7 @@ void Form1::Command3_Click() {
         if (next.operatorPending != False) {
             next.operand = rt::fixToLong(static_cast<double>(next.operand) / 10.0);
         } else {
-            next.accumulator = rt::fix(rt::divide(next.accumulator, rt::Variant::ofInteger(10)));
+            next.accumulator = rt::fix(rt::divide(next.accumulator, rt::Variant::ofInt16(10)));
         }
     }
     if (rt::equals(rt::Variant::ofText(last), rt::Variant::ofText("+"))) next.operatorPending = False;

@@ -8,8 +8,8 @@ namespace {
 std::string valueText(const rt::Variant& v) {
     switch (v.kind()) {
     case rt::Kind::Empty: return {};
-    case rt::Kind::Integer: return std::to_string(v.asInteger());
-    case rt::Kind::Long: return std::to_string(v.asLong());
+    case rt::Kind::Int16: return std::to_string(v.asInt16());
+    case rt::Kind::Int32: return std::to_string(v.asInt32());
     case rt::Kind::Single: return rt::shortest(v.asSingle());
     case rt::Kind::Double: return rt::shortest(v.asDouble());
     case rt::Kind::Text: return '"' + v.asText() + '"';

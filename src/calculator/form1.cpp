@@ -27,14 +27,13 @@ void Form1::Command1_Click(std::int16_t Index) {
         state_.operand = static_cast<std::int32_t>(next);
         return;
     }
-    showAccumulator(
-        rt::add(rt::multiply(state_.accumulator, rt::Variant::ofInteger(10)), rt::Variant::ofInteger(Index)));
+    showAccumulator(rt::add(rt::multiply(state_.accumulator, rt::Variant::ofInt16(10)), rt::Variant::ofInt16(Index)));
 }
 
 void Form1::Command15_Click() {
     label1_.setText(rt::formatInteger(0));
     state_.operatorPending = False;
-    state_.accumulator = rt::Variant::ofInteger(0);
+    state_.accumulator = rt::Variant::ofInt16(0);
     state_.operand = 0;
 }
 

@@ -9,7 +9,7 @@ namespace calc {
 // value arithmetic, so a text or single accumulator widens as it would there.
 void Form1::degreeFunction(double (*function)(double)) {
     const rt::Variant radians =
-        rt::divide(rt::multiply(state_.accumulator, rt::Variant::ofDouble(state_.pi)), rt::Variant::ofInteger(180));
+        rt::divide(rt::multiply(state_.accumulator, rt::Variant::ofDouble(state_.pi)), rt::Variant::ofInt16(180));
     showAccumulator(rt::Variant::ofDouble(function(rt::toDouble(radians))));
 }
 
@@ -28,7 +28,7 @@ void Form1::Command14_Click() { showAccumulator(rt::multiply(state_.accumulator,
 // The sign key also ends a pending operation, but leaves the operand: digits
 // typed after it go on from the old second number.
 void Form1::Command16_Click() {
-    showAccumulator(rt::multiply(state_.accumulator, rt::Variant::ofInteger(-1)));
+    showAccumulator(rt::multiply(state_.accumulator, rt::Variant::ofInt16(-1)));
     state_.operatorPending = False;
 }
 

@@ -16,7 +16,7 @@ struct Form1::Operator {
 // key started it, and stays pending so that results chain.
 void Form1::operatorKey(const Operator& op) {
     if (state_.operatorPending != False) {
-        rt::Variant result = op.apply(state_.accumulator, rt::Variant::ofLong(state_.operand));
+        rt::Variant result = op.apply(state_.accumulator, rt::Variant::ofInt32(state_.operand));
         label1_.setText(rt::textOf(rt::concat(result, rt::Variant::ofText(std::string(op.symbol)))));
         state_.accumulator = std::move(result);
         state_.operand = 0;

@@ -12,7 +12,7 @@ namespace {
 // The kind an operand takes part in arithmetic as.
 Kind numericKind(const Variant& v) {
     switch (v.kind()) {
-    case Kind::Empty: return Kind::Integer;
+    case Kind::Empty: return Kind::Int16;
     case Kind::Text: return Kind::Double;
     default: return v.kind();
     }
@@ -23,14 +23,14 @@ Kind numericKind(const Variant& v) {
 Kind commonKind(const Variant& a, const Variant& b) {
     const Kind ka = numericKind(a);
     const Kind kb = numericKind(b);
-    if ((ka == Kind::Long && kb == Kind::Single) || (ka == Kind::Single && kb == Kind::Long)) return Kind::Double;
+    if ((ka == Kind::Int32 && kb == Kind::Single) || (ka == Kind::Single && kb == Kind::Int32)) return Kind::Double;
     return ka > kb ? ka : kb;
 }
 
 std::int64_t wholeOf(const Variant& v) {
     switch (v.kind()) {
-    case Kind::Integer: return v.asInteger();
-    case Kind::Long: return v.asLong();
+    case Kind::Int16: return v.asInt16();
+    case Kind::Int32: return v.asInt32();
     default: return 0;  // empty
     }
 }
@@ -38,7 +38,7 @@ std::int64_t wholeOf(const Variant& v) {
 float singleOf(const Variant& v) {
     switch (v.kind()) {
     case Kind::Single: return v.asSingle();
-    case Kind::Integer: return v.asInteger();
+    case Kind::Int16: return v.asInt16();
     default: return 0;  // empty
     }
 }
@@ -51,16 +51,16 @@ Variant checkedDouble(double r) {
 template <typename Op>
 Variant arithmetic(const Variant& a, const Variant& b, Op op) {
     switch (commonKind(a, b)) {
-    case Kind::Integer: {
+    case Kind::Int16: {
         const std::int64_t r = op(wholeOf(a), wholeOf(b));
         if (r >= std::numeric_limits<std::int16_t>::min() && r <= std::numeric_limits<std::int16_t>::max())
-            return Variant::ofInteger(static_cast<std::int16_t>(r));
-        return Variant::ofLong(static_cast<std::int32_t>(r));  // two 16-bit operands always fit 32 bits
+            return Variant::ofInt16(static_cast<std::int16_t>(r));
+        return Variant::ofInt32(static_cast<std::int32_t>(r));  // two 16-bit operands always fit 32 bits
     }
-    case Kind::Long: {
+    case Kind::Int32: {
         const std::int64_t r = op(wholeOf(a), wholeOf(b));
         if (r >= std::numeric_limits<std::int32_t>::min() && r <= std::numeric_limits<std::int32_t>::max())
-            return Variant::ofLong(static_cast<std::int32_t>(r));
+            return Variant::ofInt32(static_cast<std::int32_t>(r));
         return Variant::ofDouble(static_cast<double>(r));
     }
     case Kind::Single: {
@@ -74,7 +74,7 @@ Variant arithmetic(const Variant& a, const Variant& b, Op op) {
 
 bool isSingleDivision(const Variant& v) {
     const Kind k = numericKind(v);
-    return k == Kind::Integer || k == Kind::Single;
+    return k == Kind::Int16 || k == Kind::Single;
 }
 
 }  // namespace
@@ -107,9 +107,9 @@ Variant divide(const Variant& left, const Variant& right) {
 
 Variant fix(const Variant& value) {
     switch (value.kind()) {
-    case Kind::Empty: return Variant::ofInteger(0);
-    case Kind::Integer:
-    case Kind::Long: return value;
+    case Kind::Empty: return Variant::ofInt16(0);
+    case Kind::Int16:
+    case Kind::Int32: return value;
     case Kind::Single: return Variant::ofSingle(std::trunc(value.asSingle()));
     case Kind::Double: return Variant::ofDouble(std::trunc(value.asDouble()));
     case Kind::Text: return Variant::ofDouble(std::trunc(readNumber(value.asText())));
@@ -120,8 +120,8 @@ Variant fix(const Variant& value) {
 double toDouble(const Variant& value) {
     switch (value.kind()) {
     case Kind::Empty: return 0;
-    case Kind::Integer: return value.asInteger();
-    case Kind::Long: return value.asLong();
+    case Kind::Int16: return value.asInt16();
+    case Kind::Int32: return value.asInt32();
     case Kind::Single: return value.asSingle();
     case Kind::Double: return value.asDouble();
     case Kind::Text: return readNumber(value.asText());
@@ -142,8 +142,8 @@ std::int32_t checkedLong(double whole) {
 std::int32_t toLong(const Variant& value) {
     switch (value.kind()) {
     case Kind::Empty: return 0;
-    case Kind::Integer: return value.asInteger();
-    case Kind::Long: return value.asLong();
+    case Kind::Int16: return value.asInt16();
+    case Kind::Int32: return value.asInt32();
     default: return checkedLong(std::nearbyint(toDouble(value)));  // default rounding: half to even
     }
 }

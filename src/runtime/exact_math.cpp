@@ -21,7 +21,7 @@ Fixed twiceAtanh(const Fixed& s) {
     Fixed sum;
     Fixed power = s;
     for (std::uint32_t k = 1; !power.isZero(); k += 2) {
-        sum += power.over(k);
+        sum += power.dividedBy(k);
         power = power * square;
     }
     return sum.doubled();
@@ -30,27 +30,27 @@ Fixed twiceAtanh(const Fixed& s) {
 // atan(1/n) = 1/n - 1/(3 n^3) + 1/(5 n^5) - ...
 Fixed arctangentOfInverse(std::uint32_t n) {
     Fixed sum;
-    Fixed power = one().over(n);
+    Fixed power = one().dividedBy(n);
     for (std::uint32_t k = 1; !power.isZero(); k += 2) {
-        const Fixed term = power.over(k);
+        const Fixed term = power.dividedBy(k);
         if (k % 4 == 1) {
             sum += term;
         } else {
             sum -= term;
         }
-        power = power.over(std::uint64_t{n} * n);
+        power = power.dividedBy(std::uint64_t{n} * n);
     }
     return sum;
 }
 
 const Fixed& halfPi() {
     // Machin: pi/4 = 4 atan(1/5) - atan(1/239).
-    static const Fixed value = (arctangentOfInverse(5).times(4) - arctangentOfInverse(239)).doubled();
+    static const Fixed value = (arctangentOfInverse(5).multipliedBy(4) - arctangentOfInverse(239)).doubled();
     return value;
 }
 
 const Fixed& logTwo() {
-    static const Fixed value = twiceAtanh(one().over(3));  // log 2 = 2 atanh(1/3)
+    static const Fixed value = twiceAtanh(one().dividedBy(3));  // log 2 = 2 atanh(1/3)
     return value;
 }
 
@@ -103,7 +103,7 @@ std::pair<Fixed, Fixed> sineAndCosine(double x) {
     Fixed cosine = one();
     Fixed term = one();
     for (std::uint32_t n = 1; !term.isZero(); ++n) {
-        term = (term * reduced.angle).over(n);
+        term = (term * reduced.angle).dividedBy(n);
         Fixed& sum = n % 2 == 1 ? sine : cosine;
         if (n % 4 < 2) {
             sum += term;
@@ -127,9 +127,9 @@ Fixed naturalLog(double x) {
     const Split parts = split(x);
     const auto bits = static_cast<std::int64_t>(parts.integer);  // m 2^52, m in [1, 2)
     const std::int64_t one = std::int64_t{1} << 52;
-    const Fixed ofMantissa = twiceAtanh(Fixed::ofInteger(bits - one).over(static_cast<std::uint64_t>(bits + one)));
+    const Fixed ofMantissa = twiceAtanh(Fixed::ofInteger(bits - one).dividedBy(static_cast<std::uint64_t>(bits + one)));
     const int e = parts.exponent + 52;
-    const Fixed ofExponent = logTwo().times(static_cast<std::uint32_t>(std::abs(e)));
+    const Fixed ofExponent = logTwo().multipliedBy(static_cast<std::uint32_t>(std::abs(e)));
     return e < 0 ? ofMantissa - ofExponent : ofMantissa + ofExponent;
 }
 

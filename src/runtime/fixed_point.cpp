@@ -100,7 +100,7 @@ int Fixed::compare(const Fixed& other) const {
     return 0;
 }
 
-Fixed Fixed::times(std::uint32_t factor) const {
+Fixed Fixed::multipliedBy(std::uint32_t factor) const {
     const Fixed value = magnitude();
     Fixed result;
     std::uint64_t carry = 0;
@@ -112,7 +112,7 @@ Fixed Fixed::times(std::uint32_t factor) const {
     return negative() ? result.negated() : result;
 }
 
-Fixed Fixed::over(std::uint64_t divisor) const {
+Fixed Fixed::dividedBy(std::uint64_t divisor) const {
     assert(divisor != 0 && divisor < (1ULL << 55U));
     const Fixed value = magnitude();
     Fixed result;

@@ -36,9 +36,9 @@ public:
     [[nodiscard]] Fixed negated() const;
     [[nodiscard]] Fixed doubled() const;
     [[nodiscard]] Fixed halved() const;
-    [[nodiscard]] Fixed times(std::uint32_t factor) const;
+    [[nodiscard]] Fixed multipliedBy(std::uint32_t factor) const;
     // Divisor below 2^55.
-    [[nodiscard]] Fixed over(std::uint64_t divisor) const;
+    [[nodiscard]] Fixed dividedBy(std::uint64_t divisor) const;
     [[nodiscard]] Fixed operator*(const Fixed& other) const;
     Fixed& operator+=(const Fixed& other);
     Fixed& operator-=(const Fixed& other);

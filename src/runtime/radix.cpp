@@ -8,8 +8,8 @@ namespace rt {
 namespace {
 
 std::string inRadix(const Variant& value, unsigned bitsPerDigit) {
-    const std::uint32_t bits = value.kind() == Kind::Integer ? static_cast<std::uint16_t>(value.asInteger())
-                                                             : static_cast<std::uint32_t>(toLong(value));
+    const std::uint32_t bits = value.kind() == Kind::Int16 ? static_cast<std::uint16_t>(value.asInt16())
+                                                           : static_cast<std::uint32_t>(toLong(value));
     const std::uint32_t mask = (1U << bitsPerDigit) - 1;
     std::string out;
     std::uint32_t rest = bits;

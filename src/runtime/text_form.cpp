@@ -130,8 +130,8 @@ std::string formatInteger(std::int16_t value) { return std::to_string(value); }
 std::string textOf(const Variant& value) {
     switch (value.kind()) {
     case Kind::Empty: return {};
-    case Kind::Integer: return formatInteger(value.asInteger());
-    case Kind::Long: return std::to_string(value.asLong());
+    case Kind::Int16: return formatInteger(value.asInt16());
+    case Kind::Int32: return std::to_string(value.asInt32());
     case Kind::Single: return formatSingle(value.asSingle());
     case Kind::Double: return formatDouble(value.asDouble());
     case Kind::Text: return value.asText();

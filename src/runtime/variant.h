@@ -11,7 +11,7 @@ namespace rt {
 
 // Order matters: it is the widening order of the numeric kinds, and each
 // kind's place is the place of its type in Variant's storage.
-enum class Kind : std::uint8_t { Empty, Integer, Long, Single, Double, Text };
+enum class Kind : std::uint8_t { Empty, Int16, Int32, Single, Double, Text };
 
 constexpr std::size_t placeOf(Kind kind) { return static_cast<std::size_t>(kind); }
 
@@ -23,8 +23,8 @@ class Variant {
     using TypeOf = std::variant_alternative_t<placeOf(K), Store>;
 
     static_assert(std::is_same_v<TypeOf<Kind::Empty>, std::monostate>);
-    static_assert(std::is_same_v<TypeOf<Kind::Integer>, std::int16_t>);
-    static_assert(std::is_same_v<TypeOf<Kind::Long>, std::int32_t>);
+    static_assert(std::is_same_v<TypeOf<Kind::Int16>, std::int16_t>);
+    static_assert(std::is_same_v<TypeOf<Kind::Int32>, std::int32_t>);
     static_assert(std::is_same_v<TypeOf<Kind::Single>, float>);
     static_assert(std::is_same_v<TypeOf<Kind::Double>, double>);
     static_assert(std::is_same_v<TypeOf<Kind::Text>, std::string>);
@@ -52,8 +52,8 @@ public:
     Variant& operator=(Variant&&) noexcept = default;
     ~Variant() = default;
 
-    static Variant ofInteger(std::int16_t v) { return of<Kind::Integer>(v); }
-    static Variant ofLong(std::int32_t v) { return of<Kind::Long>(v); }
+    static Variant ofInt16(std::int16_t v) { return of<Kind::Int16>(v); }
+    static Variant ofInt32(std::int32_t v) { return of<Kind::Int32>(v); }
     static Variant ofSingle(float v) { return of<Kind::Single>(v); }
     static Variant ofDouble(double v) { return of<Kind::Double>(v); }
     static Variant ofText(std::string v) { return of<Kind::Text>(std::move(v)); }
@@ -62,8 +62,8 @@ public:
     [[nodiscard]] bool isEmpty() const noexcept { return kind() == Kind::Empty; }
 
     // Each accessor requires the matching kind.
-    [[nodiscard]] std::int16_t asInteger() const { return as<Kind::Integer>(); }
-    [[nodiscard]] std::int32_t asLong() const { return as<Kind::Long>(); }
+    [[nodiscard]] std::int16_t asInt16() const { return as<Kind::Int16>(); }
+    [[nodiscard]] std::int32_t asInt32() const { return as<Kind::Int32>(); }
     [[nodiscard]] float asSingle() const { return as<Kind::Single>(); }
     [[nodiscard]] double asDouble() const { return as<Kind::Double>(); }
     [[nodiscard]] const std::string& asText() const { return as<Kind::Text>(); }

@@ -22,7 +22,7 @@
 #include <utility>
 
 #include "calculator/press.h"
-#include "calculator/quoted.h"
+#include "cli/quoted.h"
 #include "runtime/runtime_error.h"
 #include "tools/replay.h"
 #include "window/calculator_window.h"
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
             ++first;
             break;
         } else if (arg.starts_with("--")) {
-            std::fprintf(stderr, "jisuanji-shot: unknown option %s\n", calc::quoted(arg).c_str());
+            std::fprintf(stderr, "jisuanji-shot: unknown option %s\n", cli::quoted(arg).c_str());
             return 2;
         } else {
             break;
@@ -128,25 +128,25 @@ int main(int argc, char** argv) {
     for (int i = first + 1; i < argc; ++i) {
         const calc::Key* key = tools::keyNamed(argv[i]);
         if (key == nullptr) {
-            std::fprintf(stderr, "jisuanji-shot: unknown key %s\n", calc::quoted(argv[i]).c_str());
+            std::fprintf(stderr, "jisuanji-shot: unknown key %s\n", cli::quoted(argv[i]).c_str());
             return 2;
         }
         keys.push_back(key);
     }
-    if (!win::displayNamed("jisuanji-shot", "Render it without one:\n    QT_QPA_PLATFORM=offscreen " +
-                                                win::shellWord(argv[0]) + " ...")) {
+    if (!gui::displayNamed("jisuanji-shot", "Render it without one:\n    QT_QPA_PLATFORM=offscreen " +
+                                                gui::shellWord(argv[0]) + " ...")) {
         return 1;
     }
     // The toolkit sees none of our arguments: an output named -platform is
     // a file like any other.
     int toolkitArgc = 1;
-    win::exitCleanlyIfTheDisplayCannotBeOpened("jisuanji-shot");
+    gui::exitCleanlyIfTheDisplayCannotBeOpened("jisuanji-shot");
     QApplication app(toolkitArgc, argv);
-    win::displayOpened();
-    if (const QString warning = win::missingFontsWarning(); !warning.isEmpty()) {
+    gui::displayOpened();
+    if (const QString warning = gui::missingFontsWarning(); !warning.isEmpty()) {
         std::fprintf(stderr, "jisuanji-shot: %s\n", warning.toUtf8().constData());
     }
-    win::CalculatorWindow window;
+    gui::CalculatorWindow window;
     std::optional<rt::RuntimeError> lastError;
     for (const calc::Key* key : keys) {
         // Reported as jisuanji-keys does; the shot shows the state it left.
@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
             std::fputs("jisuanji-shot: --error-box, but no key raised an error\n", stderr);
             return 2;
         }
-        const auto box = win::makeErrorReport(&window, *lastError);
+        const auto box = gui::makeErrorReport(&window, *lastError);
         box->show();
         QApplication::processEvents();
         shot = box->grab();
@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
         shot = window.grab();
     }
     if (const std::string why = writePng(shot.toImage(), out); !why.empty()) {
-        std::fprintf(stderr, "jisuanji-shot: cannot write %s: %s\n", calc::quoted(out).c_str(), why.c_str());
+        std::fprintf(stderr, "jisuanji-shot: cannot write %s: %s\n", cli::quoted(out).c_str(), why.c_str());
         return 1;
     }
     return 0;

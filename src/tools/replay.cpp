@@ -11,7 +11,7 @@
 #include "calculator/describe_state.h"
 #include "calculator/keys.h"
 #include "calculator/press.h"
-#include "calculator/quoted.h"
+#include "cli/quoted.h"
 #include "runtime/runtime_error.h"
 #include "tools/fd_streams.h"
 
@@ -180,7 +180,7 @@ private:
 };
 
 int unknownKey(std::ostream& err, const Word& word) {
-    err << kProgram << ": unknown key " << calc::quoted(word.kept, word.length) << " (keys: " << keyNames() << ")\n";
+    err << kProgram << ": unknown key " << cli::quoted(word.kept, word.length) << " (keys: " << keyNames() << ")\n";
     return 2;
 }
 
@@ -213,13 +213,13 @@ int replay(const std::vector<std::string>& args, std::istream& in, std::ostream&
         } else if (!optionsDone && arg == "--") {
             optionsDone = true;
         } else if (!optionsDone && arg.size() > 1 && arg.front() == '-' && keyNamed(arg) == nullptr) {
-            err << kProgram << ": unknown option " << calc::quoted(arg) << '\n' << kUsage;
+            err << kProgram << ": unknown option " << cli::quoted(arg) << '\n' << kUsage;
             return 2;
         } else if (const calc::Key* key = keyNamed(arg)) {
             // Every argument is checked before any key is pressed; none could
             // be pressed after the calculator shut down.
             if (!keys.empty() && calc::idOf(*keys.back()) == calc::KeyId::ShutDown) {
-                err << kProgram << ": key " << calc::quoted(arg) << " follows 關機, which ends the run\n";
+                err << kProgram << ": key " << cli::quoted(arg) << " follows 關機, which ends the run\n";
                 return 2;
             }
             keys.push_back(key);

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "calculator/controls.h"
 #include "calculator/describe_state.h"
-#include "calculator/error_text.h"
 #include "calculator/press.h"
-#include "calculator/typefaces.h"
+#include "presentation/controls.h"
+#include "presentation/error_text.h"
+#include "presentation/typefaces.h"
 #include "web/layout_json.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "calculator/controls.h"
-#include "calculator/drawing.h"
-#include "calculator/typefaces.h"
+#include "presentation/controls.h"
+#include "presentation/face_and_caption.h"
+#include "presentation/typefaces.h"
 
 namespace web {
 namespace {
@@ -52,7 +52,7 @@ void closeObject(std::string& out, char close) {
 constexpr std::string_view kDisplayLookAlike = calc::kImpact.lookAlikes.front();
 bool carried(std::string_view family) { return family == kDisplayLookAlike; }
 
-std::string_view faceFor(const calc::Drawing& drawing) {
+std::string_view faceFor(const calc::FaceAndCaption& drawing) {
     if (drawing.family == kDisplayLookAlike) return "jisuanji Display";
     return drawing.typeface->symbol ? "jisuanji Symbols" : "jisuanji Ming";
 }
@@ -78,7 +78,7 @@ std::string layoutJson() {
         appendField(out, "name", c.name);
         appendField(out, "index", c.index);
         appendField(out, "caption", c.caption());
-        const calc::Drawing drawing = calc::drawingOf(c, carried);
+        const calc::FaceAndCaption drawing = calc::faceAndCaptionOf(c, carried);
         appendField(out, "shown", drawing.caption);
         appendField(out, "face", faceFor(drawing));
         appendField(out, "key", c.isKey() ? static_cast<long>(calc::idOf(*c.key)) : -1L);

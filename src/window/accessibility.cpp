@@ -3,10 +3,10 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 
-#include "calculator/controls.h"
+#include "presentation/controls.h"
 #include "window/object_names.h"
 
-namespace win {
+namespace gui {
 namespace {
 
 // The display: read-only text that a screen reader can read whole, by
@@ -71,4 +71,4 @@ void installAccessibility() {
     (void)installed;
 }
 
-}  // namespace win
+}  // namespace gui

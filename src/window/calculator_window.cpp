@@ -12,8 +12,8 @@
 #include <optional>
 #include <vector>
 
-#include "calculator/controls.h"
 #include "calculator/press.h"
+#include "presentation/controls.h"
 #include "window/accessibility.h"
 #include "window/error_report.h"
 #include "window/fonts.h"
@@ -22,7 +22,7 @@
 #include "window/object_names.h"
 #include "window/qstring_utf8.h"
 
-namespace win {
+namespace gui {
 namespace {
 
 QRect pixels(const calc::ControlSpec& c) {
@@ -210,4 +210,4 @@ void CalculatorWindow::report(const rt::RuntimeError& error) noexcept {
     }
 }
 
-}  // namespace win
+}  // namespace gui

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "calculator/quoted.h"
+#include "cli/quoted.h"
 
-namespace win {
+namespace gui {
 namespace {
 
 // Literals, as the programs pass them.
@@ -36,7 +36,7 @@ void notice(const QString& message) {
 
 std::string named(const char* variable) {
     const QByteArray value = qgetenv(variable);
-    return std::string(variable) + '=' + calc::quoted(value.toStdString());
+    return std::string(variable) + '=' + cli::quoted(value.toStdString());
 }
 
 // The toolkit reports a display it cannot open, or a platform plug-in it
@@ -62,7 +62,7 @@ void onToolkitMessage(QtMsgType type, const QMessageLogContext& context, const Q
     } else {
         std::fprintf(stderr, "%.*s: cannot start the platform plug-in %s (%s):\n%s\n",
                      static_cast<int>(programName.size()), programName.data(),
-                     calc::quoted(pluginTried.toStdString()).c_str(), where.c_str(),
+                     cli::quoted(pluginTried.toStdString()).c_str(), where.c_str(),
                      message.trimmed().toLocal8Bit().constData());
     }
     std::_Exit(1);
@@ -101,4 +101,4 @@ std::string shellWord(std::string_view word) {
     return quoted + "'";
 }
 
-}  // namespace win
+}  // namespace gui

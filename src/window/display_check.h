@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace win {
+namespace gui {
 
 // Where a window would be shown: false, with a message on stderr naming the
 // program and saying what to do (`advice`), when no display is named at all.
@@ -20,4 +20,4 @@ void displayOpened();
 // nothing the shell would take apart, else in single quotes.
 [[nodiscard]] std::string shellWord(std::string_view word);
 
-}  // namespace win
+}  // namespace gui

@@ -13,13 +13,13 @@
 #include <cstring>
 #include <utility>
 
-#include "calculator/controls.h"
-#include "calculator/error_text.h"
+#include "presentation/controls.h"
+#include "presentation/error_text.h"
 #include "window/fonts.h"
 #include "window/qstring_utf8.h"
 #include "window/x11_box_watch.h"
 
-namespace win {
+namespace gui {
 
 namespace {
 
@@ -169,4 +169,4 @@ void ErrorReport::show(const rt::RuntimeError& error) {
     if (box_->outside->destroyed()) box_.reset();  // its window is gone: the next error makes a new one
 }
 
-}  // namespace win
+}  // namespace gui

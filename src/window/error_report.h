@@ -8,7 +8,7 @@
 class QMessageBox;
 class QWidget;
 
-namespace win {
+namespace gui {
 
 // "執行階段錯誤 '11':\n\n除以零"
 [[nodiscard]] QString errorReportText(const rt::RuntimeError& error);
@@ -35,4 +35,4 @@ private:
     std::unique_ptr<Box> box_;
 };
 
-}  // namespace win
+}  // namespace gui

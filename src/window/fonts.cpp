@@ -9,8 +9,8 @@
 #include <span>
 #include <string_view>
 
-#include "calculator/drawing.h"
-#include "calculator/typefaces.h"
+#include "presentation/face_and_caption.h"
+#include "presentation/typefaces.h"
 #include "window/qstring_utf8.h"
 
 // The bytes of assets/fonts/jisuanji-ming.ttf and jisuanji-symbols.ttf,
@@ -18,7 +18,7 @@
 std::span<const unsigned char> mingFontData();
 std::span<const unsigned char> symbolsFontData();
 
-namespace win {
+namespace gui {
 namespace {
 
 // The free Ming look-alike, as the typeface table names it.
@@ -86,32 +86,32 @@ bool anyInstalled(const calc::Typeface& typeface) {
     return installed(typeface.family) || std::any_of(typeface.lookAlikes.begin(), typeface.lookAlikes.end(), installed);
 }
 
-calc::Drawing drawingOf(const calc::FontSpec& spec, std::string_view caption) {
-    return calc::drawingOf(spec, caption, installed);
+calc::FaceAndCaption faceAndCaptionOf(const calc::FontSpec& spec, std::string_view caption) {
+    return calc::faceAndCaptionOf(spec, caption, installed);
 }
 
 }  // namespace
 
-FontStart::FontStart()
+FontLoadingThread::FontLoadingThread()
     : thread_([this] {
           FcInit();
           go_.wait();
           if (applicationExists_) loadFonts();
       }) {}
 
-FontStart::~FontStart() {
+FontLoadingThread::~FontLoadingThread() {
     if (thread_.joinable()) {
         if (!applicationExists_) go_.count_down();
         thread_.join();
     }
 }
 
-void FontStart::applicationBuilt() {
+void FontLoadingThread::applicationBuilt() {
     applicationExists_ = true;
     go_.count_down();
 }
 
-void FontStart::finished() {
+void FontLoadingThread::finished() {
     if (!applicationExists_) applicationBuilt();
     thread_.join();
 }
@@ -123,7 +123,7 @@ void loadFonts() {
 }
 
 QFont fontFor(const calc::FontSpec& spec) {
-    const calc::Drawing drawing = drawingOf(spec, {});
+    const calc::FaceAndCaption drawing = faceAndCaptionOf(spec, {});
     QFont font;
     font.setPixelSize(drawing.pixels);
     font.setBold(drawing.bold);
@@ -170,7 +170,7 @@ QString missingFontsWarning() {
 }
 
 QString shownCaption(const calc::ControlSpec& control) {
-    return qs(drawingOf(control.font, control.caption()).caption);
+    return qs(faceAndCaptionOf(control.font, control.caption()).caption);
 }
 
-}  // namespace win
+}  // namespace gui

@@ -6,9 +6,9 @@
 #include <latch>
 #include <thread>
 
-#include "calculator/controls.h"
+#include "presentation/controls.h"
 
-namespace win {
+namespace gui {
 
 // The font a control asks for: the classic family where it is installed,
 // else a free look-alike. Sizes are fixed in device-independent pixels so
@@ -28,11 +28,11 @@ void loadFonts();
 // added (loadFonts). The thread touches no widget and no font engine. It has
 // ended once finished() returns, and at the latest when this is destroyed,
 // whatever way start-up leaves; without an application it lists nothing.
-class FontStart {
+class FontLoadingThread {
 public:
-    FontStart();
-    ~FontStart();
-    Q_DISABLE_COPY_MOVE(FontStart)
+    FontLoadingThread();
+    ~FontLoadingThread();
+    Q_DISABLE_COPY_MOVE(FontLoadingThread)
 
     // Call once the application object exists.
     void applicationBuilt();
@@ -53,4 +53,4 @@ private:
 // becomes a plain erase sign where that font is missing.
 [[nodiscard]] QString shownCaption(const calc::ControlSpec& control);
 
-}  // namespace win
+}  // namespace gui

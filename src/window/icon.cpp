@@ -8,7 +8,7 @@ namespace {
 #include "jisuanji-32.xpm"
 }  // namespace
 
-namespace win {
+namespace gui {
 
 QIcon programIcon() {
     QIcon icon{QPixmap(jisuanji_32_xpm)};
@@ -16,4 +16,4 @@ QIcon programIcon() {
     return icon;
 }
 
-}  // namespace win
+}  // namespace gui

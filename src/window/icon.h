@@ -2,9 +2,9 @@
 
 #include <QIcon>
 
-namespace win {
+namespace gui {
 
 // The program's icon: a tilted white window with a cyan title bar.
 [[nodiscard]] QIcon programIcon();
 
-}  // namespace win
+}  // namespace gui

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <array>
 
-namespace win {
+namespace gui {
 namespace {
 
 using enum calc::KeyId;
@@ -63,4 +63,4 @@ std::optional<QString> pastedDigits(const QString& text) {
     return number;
 }
 
-}  // namespace win
+}  // namespace gui

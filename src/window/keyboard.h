@@ -7,7 +7,7 @@
 
 class QKeyEvent;
 
-namespace win {
+namespace gui {
 
 // Keyboard typing, for users who turn it on: the calculator key a key
 // press stands for, if any. Digits on the main keys and the keypad,
@@ -23,4 +23,4 @@ namespace win {
 // blanks around it allowed. Anything else types nothing.
 [[nodiscard]] std::optional<QString> pastedDigits(const QString& text);
 
-}  // namespace win
+}  // namespace gui

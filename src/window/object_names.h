@@ -5,7 +5,7 @@
 
 #include "window/qstring_utf8.h"
 
-namespace win {
+namespace gui {
 
 // The calculator window's own object name, as the form is named.
 inline const QString kFormObjectName = QStringLiteral("Form1");
@@ -15,4 +15,4 @@ inline const QString kFormObjectName = QStringLiteral("Form1");
     return index < 0 ? qs(name) : qs(name) + QLatin1Char('_') + QString::number(index);
 }
 
-}  // namespace win
+}  // namespace gui

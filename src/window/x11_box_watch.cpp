@@ -8,7 +8,7 @@
 #include <cstring>
 #include <utility>
 
-namespace win {
+namespace gui {
 namespace {
 
 std::uint32_t atom(xcb_connection_t* x11, const char* name) {
@@ -62,4 +62,4 @@ bool X11BoxWatch::nativeEventFilter(const QByteArray& eventType, void* message, 
     return false;
 }
 
-}  // namespace win
+}  // namespace gui

@@ -7,7 +7,7 @@
 class QMessageBox;
 struct xcb_connection_t;
 
-namespace win {
+namespace gui {
 
 // X11 only (elsewhere it watches nothing): what another program or the
 // window manager does to an open error box's window, which Qt, while the
@@ -42,4 +42,4 @@ private:
     bool closeAsked_ = false;
 };
 
-}  // namespace win
+}  // namespace gui

@@ -1,10 +1,10 @@
-#include "calculator/quoted.h"
+#include "cli/quoted.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
-namespace calc {
+namespace cli {
 namespace {
 
 // Enough for any key name and a recognisable piece of anything else.
@@ -127,4 +127,4 @@ std::string quoted(std::string_view text, std::size_t fullLength) {
     return out;
 }
 
-}  // namespace calc
+}  // namespace cli

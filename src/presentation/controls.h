@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "calculator/keys.h"
-#include "calculator/typefaces.h"
+#include "presentation/typefaces.h"
 
 namespace calc {
 

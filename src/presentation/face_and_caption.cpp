@@ -1,12 +1,12 @@
-#include "calculator/drawing.h"
+#include "presentation/face_and_caption.h"
 
 #include <algorithm>
 
 namespace calc {
 
-Drawing drawingOf(const FontSpec& font, std::string_view caption, const Installed& installed) {
+FaceAndCaption faceAndCaptionOf(const FontSpec& font, std::string_view caption, const Installed& installed) {
     const Typeface& typeface = *font.typeface;
-    Drawing drawing{&typeface, typeface.family, pixelSize(font.points), font.bold, false, caption};
+    FaceAndCaption drawing{&typeface, typeface.family, pixelSize(font.points), font.bold, false, caption};
     if (installed(typeface.family)) return drawing;
     const auto* lookAlike = std::find_if(typeface.lookAlikes.begin(), typeface.lookAlikes.end(), installed);
     const bool found = lookAlike != typeface.lookAlikes.end();

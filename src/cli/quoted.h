@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace calc {
+namespace cli {
 
 // User input made safe to echo in a message: in single quotes, with bytes
 // that could steer a terminal (control characters, invalid UTF-8, bidi
@@ -14,4 +14,4 @@ namespace calc {
 [[nodiscard]] std::string quoted(std::string_view text, std::size_t fullLength);
 [[nodiscard]] inline std::string quoted(std::string_view text) { return quoted(text, text.size()); }
 
-}  // namespace calc
+}  // namespace cli

@@ -1,4 +1,4 @@
-#include "calculator/drawing.h"
+#include "presentation/face_and_caption.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ struct Case {
 
 // One decision for the window and the page: which family draws a text, and
 // what it shows, on a machine with these fonts.
-TEST(Drawing, ChoosesTheFaceAndCaptionForTheFontsInstalled) {
+TEST(FaceAndCaption, ChoosesTheFaceAndCaptionForTheFontsInstalled) {
     const std::set<std::string_view> none, dejavu{"DejaVu Sans", "DejaVu Sans Condensed"},
         uming{"AR PL UMing TW", "DejaVu Sans", "DejaVu Sans Condensed"},
         classic{"新細明體", "細明體", "Impact", "Wingdings 3"};
@@ -39,8 +39,8 @@ TEST(Drawing, ChoosesTheFaceAndCaptionForTheFontsInstalled) {
         {{"PMingLiU", "AR PL UMing TW"}, pmingliu, "關機", "PMingLiU", false, false, "關機"},
     };
     for (const Case& c : cases) {
-        const calc::Drawing d =
-            calc::drawingOf(c.font, c.caption, [&](std::string_view f) { return c.installed.contains(f); });
+        const calc::FaceAndCaption d =
+            calc::faceAndCaptionOf(c.font, c.caption, [&](std::string_view f) { return c.installed.contains(f); });
         const std::string what =
             std::string(c.font.typeface->family) + " with " + std::to_string(c.installed.size()) + " fonts";
         EXPECT_EQ(d.family, c.family) << what;

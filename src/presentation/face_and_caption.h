@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "calculator/controls.h"
+#include "presentation/controls.h"
 
 namespace calc {
 
@@ -16,7 +16,7 @@ namespace calc {
 // - For the Ming faces, an installed look-alike other than AR PL UMing TW
 //   (PMingLiU, MingLiU), else the program's own cut of UMing, with the
 //   installed UMing behind it for any character it lacks.
-struct Drawing {
+struct FaceAndCaption {
     const Typeface* typeface;
     std::string_view family;  // empty: the program's own face of the typeface
     int pixels;
@@ -27,9 +27,10 @@ struct Drawing {
 
 using Installed = std::function<bool(std::string_view family)>;
 
-[[nodiscard]] Drawing drawingOf(const FontSpec& font, std::string_view caption, const Installed& installed);
-[[nodiscard]] inline Drawing drawingOf(const ControlSpec& control, const Installed& installed) {
-    return drawingOf(control.font, control.caption(), installed);
+[[nodiscard]] FaceAndCaption faceAndCaptionOf(const FontSpec& font, std::string_view caption,
+                                              const Installed& installed);
+[[nodiscard]] inline FaceAndCaption faceAndCaptionOf(const ControlSpec& control, const Installed& installed) {
+    return faceAndCaptionOf(control.font, control.caption(), installed);
 }
 
 }  // namespace calc

@@ -1,4 +1,4 @@
-#include "calculator/error_text.h"
+#include "presentation/error_text.h"
 
 namespace calc {
 namespace {
