@@ -5,24 +5,29 @@
 # no key typed right after an answer is lost, and every error of a quick
 # run shows its box; and a couple of hundred boxes leave resident memory
 # flat.
-# Run under tests/x_server.sh, as the other whole-program tests.
+# Run inside a session bus, under tests/x_server.sh: keys are found by
+# their accessible names (tests/key_places.py).
 set -euo pipefail
 app=${1:?usage: error_box_test.sh JISUANJI}
+here=$(dirname "$0")
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+declare -A at  # where each key is on the screen, by accessible name
 start() {
-    QT_QPA_PLATFORM=xcb "$app" 2>/dev/null &
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$app" "$@" 2>/dev/null &
     pid=$!
     # However long a loaded machine takes to show it (ctest's time-out bounds the wait).
     main=$(xdotool search --sync --onlyvisible --pid "$pid" --name '^計算機$' | head -1)
+    at=()
+    while read -r name x y; do at[$name]="$x $y"; done < <(/usr/bin/python3 "$here/key_places.py" "$pid")
 }
 stop() { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
 
-# Keys by their places in the window (twips / 15 at 96 dpi): 9 and /.
-click() { xdotool mousemove --window "$main" "$1" "$2" click 1; }
-nine() { click 180 140; }
-divide() { click 244 284; }
+# shellcheck disable=SC2086  # the place is two words
+click() { xdotool mousemove ${at[$1]} click 1; }
+nine() { click 9; }
+divide() { click 除; }
 
 # The open box's window id, waiting up to two seconds; empty if none shows.
 box() {
@@ -30,6 +35,13 @@ box() {
     for _ in $(seq 100); do
         w=$(xdotool search --onlyvisible --pid "$pid" --name '^計算機$' | grep -vx "$main" | head -1 || true)
         [[ -n $w ]] && { echo "$w"; return; }
+        sleep 0.02
+    done
+}
+# Waits up to two seconds for no box to show.
+noBox() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --pid "$pid" --name '^計算機$' | grep -qvx "$main" || return 0
         sleep 0.02
     done
 }
@@ -45,10 +57,10 @@ for how in "key --window BOX Return" "keydown Return" "windowclose BOX" "windowu
     [[ -n $first ]] || { fail "$how: no first box"; stop; continue; }
     # shellcheck disable=SC2086  # the words of $how are xdotool's
     xdotool ${how//BOX/$first} 2>/dev/null || true
-    sleep 0.3
+    noBox
     divide
     second=$(box)
-    sleep 0.5
+    sleep 0.5  # long enough for a held key's auto-repeat to close it
     if [[ -z $second ]] || ! xdotool search --onlyvisible --pid "$pid" --name '^計算機$' | grep -qx "$second"; then
         fail "after closing a box by '$how', the next error showed no box that stayed"
     fi
@@ -90,10 +102,8 @@ stop
 # Keys typed right after answering a box (with typing on) are the
 # calculator's: at once or up to 100 ms after the answer, held over it, or
 # arriving together at a paused process.
-QT_QPA_PLATFORM=xcb "$app" --keyboard 2>/dev/null &
-pid=$!
-main=$(xdotool search --sync --onlyvisible --pid "$pid" --name '^計算機$' | head -1)
-xdotool mousemove --window "$main" 460 20
+start --keyboard
+xdotool mousemove --window "$main" 0 0  # the pointer on the window, which has the keyboard
 shown() {
     xdotool key ctrl+c
     for _ in $(seq 50); do
