@@ -52,9 +52,11 @@ void closeObject(std::string& out, char close) {
 constexpr std::string_view kDisplayLookAlike = calc::kImpact.lookAlikes.front();
 bool carried(std::string_view family) { return family == kDisplayLookAlike; }
 
+// The face's file under assets/fonts/web/, without .woff2: also its name in
+// the page.
 std::string_view faceFor(const calc::FaceAndCaption& drawing) {
-    if (drawing.family == kDisplayLookAlike) return "jisuanji Display";
-    return drawing.typeface->symbol ? "jisuanji Symbols" : "jisuanji Ming";
+    if (drawing.family == kDisplayLookAlike) return "jisuanji-display";
+    return drawing.typeface->symbol ? "jisuanji-symbols" : "jisuanji-ming";
 }
 
 }  // namespace

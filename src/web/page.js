@@ -42,7 +42,9 @@
     const report = byId("report");
     const off = byId("off");
     const stage = byId("stage");
+    // The window's texts, from the control table.
     document.title = layout.title;
+    calculator.setAttribute("aria-label", layout.title);
     byId("report-title").textContent = layout.title;
     report.querySelector("button").textContent = layout.reportButton;
 

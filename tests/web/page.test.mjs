@@ -12,7 +12,7 @@ import { browsers, launch, openCalculator, pageUrl } from "./browser.mjs";
 import { keyExamplesIn } from "./key_examples.mjs";
 import { inkBoxes } from "./ink.mjs";
 import { captionsOutsideTheirKeys, errorBoxAfter, focusAfterQuickAnswers, geometry, phoneLayoutFaults } from "./checks.mjs";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 
@@ -336,7 +336,9 @@ test("the page looks like the window, caption by caption", async () => {
 test("the page stays one file of at most 400 KiB, its faces inside", () => {
   const html = readFileSync(fileURLToPath(pageUrl()), "utf8");
   assert.ok(html.length <= 400 * 1024, `${html.length} bytes`);
-  for (const face of ["jisuanji Ming", "jisuanji Display", "jisuanji Symbols"]) {
+  const faces = readdirSync(fileURLToPath(new URL("../../assets/fonts/web/", import.meta.url)));
+  assert.ok(faces.length >= 3);
+  for (const face of faces.map((file) => file.replace(/\.woff2$/, ""))) {
     assert.match(html, new RegExp(`font-family: "${face}"; src: url\\(data:font/woff2;base64,`));
   }
 });

@@ -80,7 +80,7 @@ test("a new version copied to the host is what the next visit shows", async () =
   await page.evaluate(() => navigator.serviceWorker.ready);
   await open(page); // a second visit, now through the service worker
   const index = await readFile(join(folder, "index.html"), "utf8");
-  replaced.set("index.html", index.replace("<title>計算機</title>", "<title>計算機</title><meta name=version content=2>"));
+  replaced.set("index.html", index.replace("<title></title>", "<title></title><meta name=version content=2>"));
   try {
     await open(page); // by navigation, as a visitor comes back
     assert.equal(await page.$eval("meta[name=version]", (m) => m.content), "2");
