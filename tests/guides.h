@@ -10,17 +10,23 @@
 #include <string>
 #include <vector>
 
+// Every match of a pattern in a text: the whole match, or one group of it.
+inline std::vector<std::string> matchesIn(const std::string& text, const std::regex& pattern, int group = 0) {
+    std::vector<std::string> found;
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), pattern); m != std::sregex_iterator(); ++m) {
+        found.push_back((*m)[group]);
+    }
+    return found;
+}
+
 // "  -h, --help     Displays help" -> {"-h", "--help"}: the options at the
 // start of --help's indented lines.
 inline std::set<std::string> optionsInHelp(const std::string& help) {
     std::set<std::string> options;
     static const std::regex kLine(R"(\n  (-[-a-z]+(?:, -[-a-z]+)*)(?=  |\n))");
     static const std::regex kOption(R"(-[-a-z]+)");
-    for (auto line = std::sregex_iterator(help.begin(), help.end(), kLine); line != std::sregex_iterator(); ++line) {
-        const std::string names = (*line)[1];
-        for (auto o = std::sregex_iterator(names.begin(), names.end(), kOption); o != std::sregex_iterator(); ++o) {
-            options.insert(o->str());
-        }
+    for (const std::string& names : matchesIn(help, kLine, 1)) {
+        for (const std::string& option : matchesIn(names, kOption)) options.insert(option);
     }
     return options;
 }
@@ -34,10 +40,9 @@ inline std::set<std::string> optionsInManPage(const std::string& page) {
     std::set<std::string> options;
     static const std::regex kTag(R"(\.TP\n\.BR? ([^\n]*))");
     static const std::regex kOption(R"((\\-)+[a-z][-a-z\\]*)");
-    for (auto tag = std::sregex_iterator(section.begin(), section.end(), kTag); tag != std::sregex_iterator(); ++tag) {
-        const std::string text = (*tag)[1];
-        for (auto o = std::sregex_iterator(text.begin(), text.end(), kOption); o != std::sregex_iterator(); ++o) {
-            options.insert(std::regex_replace(o->str(), std::regex(R"(\\-)"), "-"));
+    for (const std::string& tag : matchesIn(section, kTag, 1)) {
+        for (const std::string& option : matchesIn(tag, kOption)) {
+            options.insert(std::regex_replace(option, std::regex(R"(\\-)"), "-"));
         }
     }
     return options;

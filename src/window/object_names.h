@@ -8,7 +8,7 @@
 namespace gui {
 
 // The calculator window's own object name, as the form is named.
-inline const QString kFormObjectName = QStringLiteral("Form1");
+inline constexpr QLatin1String kFormObjectName("Form1");
 
 // The object name a control gets: "Command17", or "Command1_7" in an array.
 [[nodiscard]] inline QString objectNameOf(std::string_view name, int index) {
