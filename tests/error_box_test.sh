@@ -143,14 +143,16 @@ answered "keydown Return keydown 5 keyup Return keyup 5"
 answered "key --delay 10 Escape 5"
 # 200 errors in quick succession, each answered at once: 200 boxes.
 xdotool key Escape 9 slash 0
-xev -root -event substructure >maps.log 2>/dev/null &
+log=$(mktemp)
+xev -root -event substructure >"$log" 2>/dev/null &
 xev=$!
 sleep 0.3
 for _ in $(seq 200); do echo slash Return; done | xargs xdotool key --delay 50
 xdotool key 5
 shown 9/05 || fail "after 200 errors the display is not 9/05"
 kill "$xev"
-maps=$(grep -c MapNotify maps.log || true)
+maps=$(grep -c MapNotify "$log" || true)
+rm -f "$log"
 echo "200 rapid errors showed $maps boxes"
 ((maps == 200)) || fail "200 rapid errors showed $maps boxes"
 stop
