@@ -34,7 +34,12 @@ for file in usr/bin/jisuanji usr/bin/jisuanji-keys \
     [[ -e $root/$file ]] || { echo "missing: /$file"; exit 1; }
 done
 desktop-file-validate "$root/usr/share/applications/jisuanji.desktop"
-appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/org.jisuanji.calculator.metainfo.xml"
+metainfo="$root/usr/share/metainfo/org.jisuanji.calculator.metainfo.xml"
+validate() { appstreamcli validate --no-net --pedantic "$@" "$metainfo"; }
+# The program has no web site, so the metainfo names no homepage: AppStream
+# 1.0 (Debian 13) warns of that, and 0.16 (Debian 12) has no such check and
+# refuses to hear of it.
+validate --override=url-homepage-missing=info 2>/dev/null || validate
 grep -qx 'Name=計算機' "$root/usr/share/applications/jisuanji.desktop"
 grep -qx 'Exec=jisuanji' "$root/usr/share/applications/jisuanji.desktop"
 # One name in the menu and in software centres, and no address that leads nowhere.
