@@ -95,8 +95,11 @@ start
 nine; divide; divide
 [[ -n $(box) ]] || fail "no box before the close"
 askToClose "$main"
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$pid" 2>/dev/null && fail "asked to close while a box was open, the calculator stayed"
+# Running, not yet ended (an ended child the shell has not reaped yet
+# still answers kill -0).
+running() { local state; state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) && [[ -n $state && $state != Z ]]; }
+for _ in $(seq 200); do running "$pid" || break; sleep 0.05; done
+running "$pid" && fail "asked to close while a box was open, the calculator stayed"
 stop
 
 # Keys typed right after answering a box (with typing on) are the
