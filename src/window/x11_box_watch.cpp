@@ -24,9 +24,8 @@ std::uint32_t atom(xcb_connection_t* x11, const char* name) {
 X11BoxWatch::X11BoxWatch(QMessageBox* box) : QObject(box), box_(box) {
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 != nullptr && QGuiApplication::platformName() == QLatin1String("xcb") && x11->connection() != nullptr) {
-        x11_ = x11->connection();
-        protocols_ = atom(x11_, "WM_PROTOCOLS");
-        deleteWindow_ = atom(x11_, "WM_DELETE_WINDOW");
+        protocols_ = atom(x11->connection(), "WM_PROTOCOLS");
+        deleteWindow_ = atom(x11->connection(), "WM_DELETE_WINDOW");
     }
     qApp->installNativeEventFilter(this);
 }

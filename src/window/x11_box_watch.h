@@ -5,7 +5,6 @@
 #include <cstdint>
 
 class QMessageBox;
-struct xcb_connection_t;
 
 namespace gui {
 
@@ -35,7 +34,6 @@ public:
 
 private:
     QMessageBox* box_;
-    xcb_connection_t* x11_ = nullptr;
     std::uint32_t protocols_ = 0;     // the WM_PROTOCOLS atom, 0 for none
     std::uint32_t deleteWindow_ = 0;  // WM_DELETE_WINDOW
     bool destroyed_ = false;
