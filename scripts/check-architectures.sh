@@ -66,8 +66,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 EOF
     start=$SECONDS
+    # The optimisation the packages ship, without debug info, which nobody
+    # reads here and which took a third of the build.
     cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/$build/toolchain.cmake" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DJISUANJI_WINDOW=OFF -DJISUANJI_BENCH=OFF -DJISUANJI_TESTS=ON >"$build/configure.log"
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DJISUANJI_WINDOW=OFF -DJISUANJI_BENCH=OFF -DJISUANJI_TESTS=ON >"$build/configure.log"
     cmake --build "$build" --target jisuanji-keys engine_tests >"$build/build.log" ||
         { tail -30 "$build/build.log"; echo "$arch: build failed"; failed=1; continue; }
     built=$((SECONDS - start))

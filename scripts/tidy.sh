@@ -7,7 +7,13 @@ cd "$(dirname "$0")/.."
 # Found on disk, not through git, so a plain source tree works too; only
 # what this build compiles (the WebAssembly entry points are the web
 # build's).
-find src -name '*.cpp' | sort | while read -r file; do
+mapfile -t files < <(find src -name '*.cpp' | sort | while read -r file; do
     if grep -qF "\"file\": \"$PWD/$file\"" "$build/compile_commands.json"; then echo "$file"; fi
-done | xargs -P "$(nproc)" -n 4 clang-tidy --quiet -p "$build"
+done)
+# One file a call, those that include Qt (the slowest) first, so that no
+# process is left working alone at the end.
+{
+    grep -l '^#include <Q' "${files[@]}" || true
+    grep -L '^#include <Q' "${files[@]}" || true
+} | xargs -P "$(nproc)" -n 1 clang-tidy --quiet -p "$build"
 echo "clang-tidy: src/ is clean"

@@ -11,6 +11,10 @@ set -euo pipefail
 app=${1:?usage: error_box_test.sh JISUANJI}
 here=$(dirname "$0")
 failures=0
+# How many boxes the long runs show. Under the sanitizers, which look there
+# for memory faults rather than for timing or growth, a tenth as many.
+many=200
+[[ ${JISUANJI_SANITIZED:-0} == 1 ]] && many=20
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 declare -A at  # where each key is on the screen, by accessible name
@@ -144,29 +148,30 @@ for delay in 0 10 40 100; do answered "key --delay $delay Return 5"; done
 answered paused
 answered "keydown Return keydown 5 keyup Return keyup 5"
 answered "key --delay 10 Escape 5"
-# 200 errors in quick succession, each answered at once: 200 boxes.
+# Errors in quick succession, each answered at once: a box for each.
 xdotool key Escape 9 slash 0
 log=$(mktemp)
 xev -root -event substructure >"$log" 2>/dev/null &
 xev=$!
 sleep 0.3
-for _ in $(seq 200); do echo slash Return; done | xargs xdotool key --delay 50
+for _ in $(seq "$many"); do echo slash Return; done | xargs xdotool key --delay 50
 xdotool key 5
-shown 9/05 || fail "after 200 errors the display is not 9/05"
+shown 9/05 || fail "after $many errors the display is not 9/05"
 kill "$xev"
 maps=$(grep -c MapNotify "$log" || true)
 rm -f "$log"
-echo "200 rapid errors showed $maps boxes"
-((maps == 200)) || fail "200 rapid errors showed $maps boxes"
+echo "$many rapid errors showed $maps boxes"
+((maps == many)) || fail "$many rapid errors showed $maps boxes"
 stop
 
 # Memory: boxes 30 to 230, each answered with Space on its OK button, may
-# together add only a little.
+# together add only a little (under the sanitizers, whose quarantine holds
+# freed memory on purpose, the boxes are only shown and answered).
 start
 nine; divide
 rss() { awk '/^VmRSS/ {print $2}' "/proc/$pid/status"; }
 boxes() { xdotool search --onlyvisible --pid "$pid" --name '^計算機$' | grep -cvx "$main" || true; }
-for i in $(seq 230); do
+for i in $(seq $((many + 30))); do
     [[ $i == 30 ]] && warm=$(rss)
     divide
     [[ -n $(box) ]] || { fail "box $i did not show"; break; }
@@ -174,8 +179,7 @@ for i in $(seq 230); do
     for _ in $(seq 100); do [[ $(boxes) == 0 ]] && break; sleep 0.01; done
 done
 grown=$(($(rss) - ${warm:-0}))
-echo "resident memory grew $grown KiB over 200 error boxes"
-# A sanitizer's quarantine holds freed memory on purpose; leaks are its job.
+echo "resident memory grew $grown KiB over $many error boxes"
 if [[ ${JISUANJI_SANITIZED:-0} != 1 ]] && ((grown > 100)); then
     fail "resident memory grew $grown KiB over 200 error boxes"
 fi

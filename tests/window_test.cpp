@@ -3,14 +3,15 @@
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
 #include <QPainter>
 #include <QRawFont>
+#include <QSet>
 #include <QTextLayout>
 #include <algorithm>
 #include <cstdlib>
 #include <map>
-#include <span>
 
 #include "presentation/controls.h"
 #include "presentation/error_text.h"
@@ -18,10 +19,6 @@
 #include "window/fonts.h"
 #include "window/object_names.h"
 #include "window_fixture.h"
-
-// The compiled-in faces' bytes (assets/fonts/).
-std::span<const unsigned char> mingFontData();
-std::span<const unsigned char> symbolsFontData();
 
 namespace {
 
@@ -37,7 +34,15 @@ TEST_F(Window, FixedSizeTitleAndButtons) {
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_FALSE(window.windowIcon().isNull());
+    // The icon in its two sizes, each in at most 16 colours.
+    for (const int side : {16, 32}) {
+        const QImage icon = window.windowIcon().pixmap(QSize(side, side)).toImage();
+        ASSERT_EQ(icon.size(), QSize(side, side));
+        QSet<QRgb> colours;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) colours.insert(icon.pixel(x, y));
+        EXPECT_LE(colours.size(), 16) << side;
+    }
 }
 
 // Every character of a caption is drawn by some installed family of its font.
@@ -290,12 +295,9 @@ TEST_F(Window, EveryTextInTheCompiledInFaces) {
         for (const QAction* action : menu->actions()) texts << action->text();
     }
 
-    const auto face = [](std::span<const unsigned char> bytes) {
-        return QRawFont(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
-                        12);
-    };
-    const QRawFont ming = face(mingFontData());
-    const QRawFont symbols = face(symbolsFontData());
+    // The faces compiled into the program.
+    const QRawFont ming(QStringLiteral(":/fonts/jisuanji-ming.ttf"), 12);
+    const QRawFont symbols(QStringLiteral(":/fonts/jisuanji-symbols.ttf"), 12);
     ASSERT_TRUE(ming.isValid() && symbols.isValid());
     QString missing;
     for (const QString& text : texts) {

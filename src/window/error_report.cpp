@@ -1,7 +1,5 @@
 #include "window/error_report.h"
 
-#include <xcb/xcb.h>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -9,8 +7,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QSet>
-#include <cstdlib>
-#include <cstring>
 #include <utility>
 
 #include "presentation/controls.h"

@@ -3,20 +3,15 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QFontDatabase>
+#include <QResource>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
-#include <span>
 #include <string_view>
 
 #include "presentation/face_and_caption.h"
 #include "presentation/typefaces.h"
 #include "window/qstring_utf8.h"
-
-// The bytes of assets/fonts/jisuanji-ming.ttf and jisuanji-symbols.ttf,
-// compiled in.
-std::span<const unsigned char> mingFontData();
-std::span<const unsigned char> symbolsFontData();
 
 namespace gui {
 namespace {
@@ -48,8 +43,12 @@ bool umingFollows(const QString& subsetFamily) {
                                           FcTrue) == FcTrue;
 }
 
-// Adds a compiled-in face; its family, or an empty text if it would not load.
-QString addFace(std::span<const unsigned char> data) {
+// Adds a compiled-in face (a resource of assets/fonts); its family, or an
+// empty text if it would not load.
+QString addFace(const QString& resource) {
+    // Read in place: the resources are stored uncompressed, and a copy would
+    // add to every start's memory.
+    const QResource data(resource);
     const int id = QFontDatabase::addApplicationFontFromData(
         QByteArray::fromRawData(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size())));
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
@@ -58,7 +57,7 @@ QString addFace(std::span<const unsigned char> data) {
 
 const MingSubset& mingSubset() {
     static const MingSubset subset = [] {
-        const QString family = addFace(mingFontData());
+        const QString family = addFace(QStringLiteral(":/fonts/jisuanji-ming.ttf"));
         return family.isEmpty() ? MingSubset{} : MingSubset{family, umingFollows(family)};
     }();
     return subset;
@@ -67,7 +66,7 @@ const MingSubset& mingSubset() {
 // DejaVu Sans's erase sign, for the backspace key where neither the symbol
 // font nor a look-alike is installed.
 const QString& symbolsSubset() {
-    static const QString family = addFace(symbolsFontData());
+    static const QString family = addFace(QStringLiteral(":/fonts/jisuanji-symbols.ttf"));
     return family;
 }
 
