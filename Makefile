@@ -23,7 +23,7 @@ build:
 test: test-default test-sanitize test-web
 
 # The quick loop: unit and widget tests of the default build, in seconds.
-# The slow ones (clang-tidy, soak, package, fuzz) carry the label "slow".
+# The slow ones (soak, package, fuzz, error box) carry the label "slow".
 check: build
 	ctest --preset check
 
@@ -68,6 +68,8 @@ package:
 	cmake --build --preset app
 	cd build/app && cpack -G DEB
 
+# clang-tidy over src/: a step of its own after make test in CI, whose
+# load would upset the tests that drive a real window.
 tidy: build
 	@scripts/tidy.sh build/default
 

@@ -3,7 +3,8 @@
 # (debootstrap --variant=minbase) with git and make, brought up to date from
 # the release's security and updates archives as an installed system is; a
 # clone of this repository's HEAD; then the README's two commands: `make run`
-# (the window starts, offscreen, and is stopped 5 s later) and `make test`.
+# (the window starts, offscreen, and is stopped 5 s later) and `make test`,
+# then CI's other step, `make tidy`.
 # Prints the time of each step; exits non-zero if either command fails.
 #   scripts/check-release.sh RELEASE [DIR]      e.g. trixie, bookworm
 # Needs root and debootstrap; DIR (default: a new folder under /var/tmp) is
@@ -80,7 +81,7 @@ run() {
         tail -n 30 /root/make-run.log; echo "make run ended without the window running"; exit 1'
 }
 timed "make run on $release" run || status=1
-timed "make test on $release" inside bash -c 'cd /root/jisuanji && make test >/root/make-test.log 2>&1 ||
+timed "make test and make tidy on $release" inside bash -c 'cd /root/jisuanji && { make test && make tidy; } >/root/make-test.log 2>&1 ||
     { grep -E "Failed|FAIL|\*\*\*|Error|error:" /root/make-test.log | tail -n 40; exit 1; }' || status=1
 echo "check-release: $release $([[ $status == 0 ]] && echo passed || echo FAILED)"
 exit "$status"
