@@ -153,7 +153,7 @@ xdotool key Escape 9 slash 0
 log=$(mktemp)
 xev -root -event substructure >"$log" 2>/dev/null &
 xev=$!
-sleep 0.3
+sleep 0.3  # for xev to ask for the events: it says nothing until one comes
 for _ in $(seq "$many"); do echo slash Return; done | xargs xdotool key --delay 50
 xdotool key 5
 shown 9/05 || fail "after $many errors the display is not 9/05"
