@@ -82,6 +82,6 @@ run() {
 }
 timed "make run on $release" run || status=1
 timed "make test and make tidy on $release" inside bash -c 'cd /root/jisuanji && { make test && make tidy; } >/root/make-test.log 2>&1 ||
-    { grep -E "Failed|FAIL|\*\*\*|Error|error:" /root/make-test.log | tail -n 40; exit 1; }' || status=1
+    { grep -E "Failed|FAIL|\*\*\*|Error|error:|^(shown|thread) " /root/make-test.log | tail -n 40; exit 1; }' || status=1
 echo "check-release: $release $([[ $status == 0 ]] && echo passed || echo FAILED)"
 exit "$status"

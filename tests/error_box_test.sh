@@ -88,22 +88,32 @@ class ClientMessage(ctypes.Structure):
                 ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
                 ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
 display = x.XOpenDisplay(None)
+if not display:
+    sys.exit("cannot open the display to send WM_DELETE_WINDOW")
 window = int(sys.argv[1])
 event = ClientMessage(type=33, window=window, message_type=x.XInternAtom(display, b"WM_PROTOCOLS", 0), format=32)
 event.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-x.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+if not x.XSendEvent(display, window, 0, 0, ctypes.byref(event)):
+    sys.exit("XSendEvent failed")
 x.XFlush(display)
 PY
 }
 start
 nine; divide; divide
 [[ -n $(box) ]] || fail "no box before the close"
-askToClose "$main"
+askToClose "$main" || fail "WM_DELETE_WINDOW was not sent"
 # Running, not yet ended (an ended child the shell has not reaped yet
 # still answers kill -0).
 running() { local state; state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) && [[ -n $state && $state != Z ]]; }
 for _ in $(seq 200); do running "$pid" || break; sleep 0.05; done
-running "$pid" && fail "asked to close while a box was open, the calculator stayed"
+if running "$pid"; then
+    fail "asked to close while a box was open, the calculator stayed"
+    # What was left: the windows still shown, and where each thread waits.
+    echo "shown: $(xdotool search --onlyvisible --pid "$pid" --name '^計算機$' | tr '\n' ' ')(calculator $main)"
+    for task in /proc/"$pid"/task/*; do
+        echo "thread $(cat "$task/comm"): $(awk '{print $3}' "$task/stat") in $(cat "$task/wchan" 2>/dev/null)"
+    done
+fi
 stop
 
 # Keys typed right after answering a box (with typing on) are the
