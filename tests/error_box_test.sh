@@ -109,7 +109,7 @@ for _ in $(seq 200); do running "$pid" || break; sleep 0.05; done
 if running "$pid"; then
     fail "asked to close while a box was open, the calculator stayed"
     # What was left: the windows still shown, and where each thread waits.
-    echo "shown: $(xdotool search --onlyvisible --pid "$pid" --name '^計算機$' | tr '\n' ' ')(calculator $main)"
+    echo "shown $(xdotool search --onlyvisible --pid "$pid" --name '^計算機$' | tr '\n' ' ')(calculator $main)"
     for task in /proc/"$pid"/task/*; do
         echo "thread $(cat "$task/comm"): $(awk '{print $3}' "$task/stat") in $(cat "$task/wchan" 2>/dev/null)"
     done
