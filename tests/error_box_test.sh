@@ -82,7 +82,7 @@ x.XOpenDisplay.restype = ctypes.c_void_p
 x.XInternAtom.restype = ctypes.c_ulong
 x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
 x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-x.XFlush.argtypes = [ctypes.c_void_p]
+x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
 class ClientMessage(ctypes.Structure):
     _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
                 ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
@@ -95,7 +95,9 @@ event = ClientMessage(type=33, window=window, message_type=x.XInternAtom(display
 event.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
 if not x.XSendEvent(display, window, 0, 0, ctypes.byref(event)):
     sys.exit("XSendEvent failed")
-x.XFlush(display)
+# Until the server has handled it: only written out, just before this
+# program ended, it sometimes never reached the calculator on a loaded machine.
+x.XSync(display, 0)
 PY
 }
 start
