@@ -23,7 +23,7 @@ build:
 test: test-default test-sanitize test-web
 
 # The quick loop: unit and widget tests of the default build, in seconds.
-# The slow ones (soak, package, fuzz, error box) carry the label "slow".
+# The slow ones (soak, package, fuzz, error box, armhf) carry the label "slow".
 check: build
 	ctest --preset check
 

@@ -28,6 +28,9 @@ start() {
 }
 stop() { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
 
+# The program's shown windows, the calculator and any box: all titled 計算機.
+shownWindows() { xdotool search --onlyvisible --pid "$pid" --name '^計算機$' || true; }
+
 # shellcheck disable=SC2086  # the place is two words
 click() { xdotool mousemove ${at[$1]} click 1; }
 nine() { click 9; }
@@ -37,7 +40,7 @@ divide() { click 除; }
 box() {
     local w
     for _ in $(seq 100); do
-        w=$(xdotool search --onlyvisible --pid "$pid" --name '^計算機$' | grep -vx "$main" | head -1 || true)
+        w=$(shownWindows | grep -vx "$main" | head -1 || true)
         [[ -n $w ]] && { echo "$w"; return; }
         sleep 0.02
     done
@@ -45,7 +48,7 @@ box() {
 # Waits up to two seconds for no box to show.
 noBox() {
     for _ in $(seq 100); do
-        xdotool search --onlyvisible --pid "$pid" --name '^計算機$' | grep -qvx "$main" || return 0
+        shownWindows | grep -qvx "$main" || return 0
         sleep 0.02
     done
 }
@@ -65,7 +68,7 @@ for how in "key --window BOX Return" "keydown Return" "windowclose BOX" "windowu
     divide
     second=$(box)
     sleep 0.5  # long enough for a held key's auto-repeat to close it
-    if [[ -z $second ]] || ! xdotool search --onlyvisible --pid "$pid" --name '^計算機$' | grep -qx "$second"; then
+    if [[ -z $second ]] || ! shownWindows | grep -qx "$second"; then
         fail "after closing a box by '$how', the next error showed no box that stayed"
     fi
     xdotool keyup Return 2>/dev/null || true
@@ -111,7 +114,7 @@ for _ in $(seq 200); do running "$pid" || break; sleep 0.05; done
 if running "$pid"; then
     fail "asked to close while a box was open, the calculator stayed"
     # What was left: the windows still shown, and where each thread waits.
-    echo "shown $(xdotool search --onlyvisible --pid "$pid" --name '^計算機$' | tr '\n' ' ')(calculator $main)"
+    echo "shown $(shownWindows | tr '\n' ' ')(calculator $main)"
     for task in /proc/"$pid"/task/*; do
         echo "thread $(cat "$task/comm"): $(awk '{print $3}' "$task/stat") in $(cat "$task/wchan" 2>/dev/null)"
     done
@@ -182,7 +185,7 @@ stop
 start
 nine; divide
 rss() { awk '/^VmRSS/ {print $2}' "/proc/$pid/status"; }
-boxes() { xdotool search --onlyvisible --pid "$pid" --name '^計算機$' | grep -cvx "$main" || true; }
+boxes() { shownWindows | grep -cvx "$main" || true; }
 for i in $(seq $((many + 30))); do
     [[ $i == 30 ]] && warm=$(rss)
     divide
@@ -193,7 +196,7 @@ done
 grown=$(($(rss) - ${warm:-0}))
 echo "resident memory grew $grown KiB over $many error boxes"
 if [[ ${JISUANJI_SANITIZED:-0} != 1 ]] && ((grown > 100)); then
-    fail "resident memory grew $grown KiB over 200 error boxes"
+    fail "resident memory grew $grown KiB over $many error boxes"
 fi
 stop
 
