@@ -30,7 +30,7 @@ index=$(fc-scan --format '%{index}|%{family}\n' "$source" | awk -F'|' '$2 == "AR
 # Chinese text; and every character in the string literals of the files that
 # hold the window's texts (captions, banner, error report, menu).
 texts=$(grep -ho '"[^"]*"' src/presentation/controls.h src/calculator/keys.h src/presentation/error_text.cpp \
-    src/window/calculator_window.cpp | tr -d '"\n')
+    src/presentation/typing.h | tr -d '"\n')
 pyftsubset "$source" --font-number="$index" --unicodes=U+0020-007E,U+00C0-00FF --text="$texts" \
     --output-file="$out" --layout-features='*' --name-IDs='*' --name-languages='*' --notdef-outline \
     --no-prune-unicode-ranges --drop-tables-=EBDT,EBLC,EBSC

@@ -6,6 +6,7 @@
 #include "presentation/controls.h"
 #include "presentation/face_and_caption.h"
 #include "presentation/typefaces.h"
+#include "presentation/typing.h"
 
 namespace web {
 namespace {
@@ -66,11 +67,27 @@ std::string layoutJson() {
     appendField(out, "title", calc::kTitle);
     appendField(out, "displayDescription", calc::kDisplayDescription);
     appendField(out, "reportButton", calc::kReportButton);
+    appendField(out, "copyItem", calc::kCopyItem);
+    appendField(out, "typingItem", calc::kTypingItem);
+    appendField(out, "typedTooltip", calc::kTypedTooltip);
+    appendField(out, "typedOr", calc::kTypedOr);
     appendField(out, "twipsPerPixel", calc::kTwipsPerPixel);
     appendField(out, "width", calc::kClientWidth);
     appendField(out, "height", calc::kClientHeight);
     out += "\"displayColour\":[" + std::to_string(calc::kDisplayRed) + ',' + std::to_string(calc::kDisplayGreen) + ',' +
            std::to_string(calc::kDisplayBlue) + "],";
+
+    out += "\"typing\":[";
+    for (const calc::TypedKey& t : calc::kTypedKeys) {
+        out += '{';
+        appendField(out, "name", t.name);
+        appendField(out, "key", static_cast<long>(t.id));
+        appendField(out, "label", t.label);
+        closeObject(out, '}');
+        out += ',';
+    }
+    closeObject(out, ']');
+    out += ',';
 
     out += "\"controls\":[";
     for (const calc::ControlSpec& c : calc::kControls) {

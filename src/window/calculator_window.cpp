@@ -14,6 +14,7 @@
 
 #include "calculator/press.h"
 #include "presentation/controls.h"
+#include "presentation/typing.h"
 #include "window/accessibility.h"
 #include "window/error_report.h"
 #include "window/fonts.h"
@@ -110,8 +111,8 @@ QMenu* CalculatorWindow::displayMenu() {
     displayMenu_ = new QMenu(this);
     // In the window's own font, like the error box, whatever the locale.
     displayMenu_->setFont(fontFor(calc::font::Default));
-    displayMenu_->addAction(QStringLiteral("複製"), this, &CalculatorWindow::copyDisplay);
-    typingAction_ = displayMenu_->addAction(QStringLiteral("鍵盤輸入"));
+    displayMenu_->addAction(qs(calc::kCopyItem), this, &CalculatorWindow::copyDisplay);
+    typingAction_ = displayMenu_->addAction(qs(calc::kTypingItem));
     typingAction_->setCheckable(true);
     typingAction_->setChecked(typing_);
     connect(typingAction_, &QAction::toggled, this, &CalculatorWindow::setKeyboardTyping);
@@ -135,7 +136,7 @@ void CalculatorWindow::setKeyboardTyping(bool on) {
     for (const calc::ControlSpec& c : calc::kControls) {
         if (!c.isKey()) continue;
         const QString typed = on ? typedAs(calc::idOf(*c.key)) : QString();
-        key(c.name, c.index)->setToolTip(typed.isEmpty() ? QString() : QStringLiteral("鍵盤：") + typed);
+        key(c.name, c.index)->setToolTip(typed.isEmpty() ? QString() : qs(calc::kTypedTooltip) + typed);
     }
 }
 

@@ -1,34 +1,22 @@
 #include "window/keyboard.h"
 
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QStringList>
-#include <array>
+#include <string_view>
+
+#include "presentation/typing.h"
+#include "window/qstring_utf8.h"
 
 namespace gui {
 namespace {
 
-using enum calc::KeyId;
-
-struct Typed {
-    Qt::Key key;
-    calc::KeyId id;
-};
-
-// clang-format off
-constexpr std::array<Typed, 27> kTyped{{
-    {Qt::Key_0, Digit0}, {Qt::Key_1, Digit1}, {Qt::Key_2, Digit2}, {Qt::Key_3, Digit3}, {Qt::Key_4, Digit4},
-    {Qt::Key_5, Digit5}, {Qt::Key_6, Digit6}, {Qt::Key_7, Digit7}, {Qt::Key_8, Digit8}, {Qt::Key_9, Digit9},
-    {Qt::Key_Plus, Add}, {Qt::Key_Minus, Subtract}, {Qt::Key_Asterisk, Multiply}, {Qt::Key_X, Multiply},
-    {Qt::Key_Slash, Divide},
-    {Qt::Key_Backspace, Backspace}, {Qt::Key_Escape, Clear}, {Qt::Key_Delete, Clear},
-    {Qt::Key_S, Sin}, {Qt::Key_C, Cos}, {Qt::Key_T, Tan}, {Qt::Key_L, Log},
-    {Qt::Key_R, SquareRoot},  // root
-    {Qt::Key_Q, Square},      // quadratum
-    {Qt::Key_N, Sign},        // negate
-    {Qt::Key_H, Hex}, {Qt::Key_O, Oct},
-}};
-// clang-format on
+// The Qt key of a typed key's name: a character's key is its upper case.
+Qt::Key qtKey(std::string_view name) {
+    if (name == "Backspace") return Qt::Key_Backspace;
+    if (name == "Escape") return Qt::Key_Escape;
+    if (name == "Delete") return Qt::Key_Delete;
+    return static_cast<Qt::Key>(QChar(QLatin1Char(name.front())).toUpper().unicode());
+}
 
 // A whole number this long is no number a user types; pasting it would
 // only freeze the window.
@@ -40,18 +28,18 @@ std::optional<calc::KeyId> keyTyped(const QKeyEvent& event) {
     // Shift is part of typing + and * on many layouts; Ctrl, Alt and Meta
     // belong to other shortcuts.
     if ((event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier) return std::nullopt;
-    for (const Typed& t : kTyped) {
-        if (t.key == event.key()) return t.id;
+    for (const calc::TypedKey& t : calc::kTypedKeys) {
+        if (qtKey(t.name) == event.key()) return t.id;
     }
     return std::nullopt;
 }
 
 QString typedAs(calc::KeyId id) {
     QStringList names;
-    for (const Typed& t : kTyped) {
-        if (t.id == id) names << QKeySequence(t.key).toString(QKeySequence::NativeText);
+    for (const calc::TypedKey& t : calc::kTypedKeys) {
+        if (t.id == id) names << qs(t.label);
     }
-    return names.join(QStringLiteral(" 或 "));
+    return names.join(qs(calc::kTypedOr));
 }
 
 std::optional<QString> pastedDigits(const QString& text) {

@@ -53,3 +53,20 @@ export async function openCalculator(browser, viewport = { width: 520, height: 4
   await page.waitForSelector("html[data-ready]");
   return { page, problems };
 }
+
+// A puppeteer page as the driver that checks.mjs asks for: evaluate and
+// click, a real click at a point, real key presses (named as the page's
+// KeyboardEvent.key names them) with modifiers held, and a new viewport.
+export function driverFor(page) {
+  return {
+    evaluate: (fn, ...args) => page.evaluate(fn, ...args),
+    click: (css) => page.click(css),
+    clickAt: (x, y, button = 0) => page.mouse.click(x, y, { button: button === 2 ? "right" : "left" }),
+    async type(keys, modifiers = []) {
+      for (const key of modifiers) await page.keyboard.down(key);
+      for (const key of keys) await page.keyboard.press(key);
+      for (const key of modifiers.toReversed()) await page.keyboard.up(key);
+    },
+    resize: (width, height) => page.setViewport({ ...page.viewport(), width, height }),
+  };
+}

@@ -8,10 +8,24 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { fileURLToPath } from "node:url";
-import { browsers, launch, openCalculator, pageUrl } from "./browser.mjs";
+import { browsers, driverFor, launch, openCalculator, pageUrl } from "./browser.mjs";
 import { keyExamplesIn } from "./key_examples.mjs";
 import { inkBoxes } from "./ink.mjs";
-import { captionsOutsideTheirKeys, errorBoxAfter, focusAfterQuickAnswers, geometry, phoneLayoutFaults } from "./checks.mjs";
+import {
+  answerAfterStrayClick,
+  captionsOutsideTheirKeys,
+  copiedAfter,
+  errorBoxAfter,
+  focusAfterQuickAnswers,
+  geometry,
+  injectedScript,
+  longDisplayFaults,
+  longDisplays,
+  openDisplayMenu,
+  phoneLayoutFaults,
+  reportAfterTurning,
+  typingSeen,
+} from "./checks.mjs";
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -212,6 +226,7 @@ for (const name of browsers) describe(`the page in ${name}`, () => {
   // and (where the browser emulates a touch screen) landscape, where it
   // grows to the height.
   const phones = [
+    { width: 280, height: 653 },
     { width: 320, height: 640 },
     { width: 360, height: 740 },
     { width: 412, height: 915 },
@@ -230,12 +245,92 @@ for (const name of browsers) describe(`the page in ${name}`, () => {
         assert.ok(g.calculator.height >= 0.6 * g.viewport.height, `${g.calculator.height} of ${g.viewport.height} px high`);
       }
       const shown = g.controls.find((c) => c.role === "display");
-      assert.ok(shown.fontSize >= 0.68 * shown.pixels, `the display's digits are ${shown.fontSize}px`);
+      // Below 320 px the gaps give way first, and the text a little.
+      const least = screen.width >= 320 ? 0.68 : 0.66;
+      assert.ok(shown.fontSize >= least * shown.pixels, `the display's digits are ${shown.fontSize}px`);
       assert.deepEqual(await captionsOutsideTheirKeys(page), []);
       assert.equal(await press(page, "7"), "7");
       await page.close();
     });
   }
+
+  // Two portrait phones, a landscape one (filled where the browser
+  // emulates a touch screen) and a desktop page.
+  const screens = [
+    { width: 320, height: 568, fills: true },
+    { width: 375, height: 667, fills: true },
+    { width: 844, height: 390, fills: name === "chromium" },
+    { width: 1024, height: 768, fills: false },
+  ];
+  test("long displays whole on phones; cut ones marked, whole in the tooltip, at the window's size", async () => {
+    for (const { fills, ...screen } of screens) {
+      const { page, problems } = await openCalculator(browser, { ...screen, isMobile: fills, hasTouch: fills });
+      const where = `${screen.width}×${screen.height}`;
+      assert.equal(await page.$eval("body", (b) => b.classList.contains("fill")), fills, where);
+      assert.deepEqual(await longDisplayFaults(driverFor(page)), [], where);
+      assert.deepEqual(problems, []);
+      await page.close();
+    }
+  });
+
+  test("複製 and Ctrl+C on the display copy the whole text", async () => {
+    const { page } = await openCalculator(browser);
+    const { keys, shown } = longDisplays[0];
+    assert.deepEqual(await copiedAfter(driverFor(page), keys), [shown, shown]);
+    await page.close();
+  });
+
+  test("typing is off until the menu turns it on, and stays on for the next visit", async () => {
+    const { page } = await openCalculator(browser);
+    const driver = driverFor(page);
+    const typed = [
+      [["1", "2", "+", "3", "+"], "15+"],
+      [["Escape", "8", "o", "Backspace"], "1"], // 8 Oct shows «10», less its last character
+      [["Delete", "4", "X", "2", "*"], "8x"],
+      [["Escape", "9", "s", "c", "l", "Control"], "-3.72726406118943E-06"], // ln cos sin 9°; Control types nothing
+    ];
+    assert.deepEqual(await typingSeen(driver, typed.map(([keys]) => keys)), {
+      off: "0",
+      menu: { open: true, items: [["複製", null], ["鍵盤輸入", "false"]] },
+      shown: typed.map(([, shown]) => shown),
+      tooltip: "鍵盤：* 或 X",
+    });
+    await page.reload();
+    await page.waitForSelector("html[data-ready]");
+    await driver.type(["7"]);
+    assert.equal(await displayText(page), "7");
+    await openDisplayMenu(driver);
+    await page.click("#typing");
+    await page.reload();
+    await page.waitForSelector("html[data-ready]");
+    await driver.type(["7"]);
+    assert.equal(await displayText(page), "");
+    await page.close();
+  });
+
+  test("the error box answers Enter, Space and Escape after a click behind it", async () => {
+    const { page, problems } = await openCalculator(browser);
+    for (const key of ["Enter", " ", "Escape"]) {
+      assert.deepEqual(await answerAfterStrayClick(driverFor(page), key), { open: false, display: "9/7" }, key);
+    }
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test("the error box stays inside the screen and over the calculator when the screen turns", async () => {
+    const { page } = await openCalculator(browser, { width: 844, height: 390, isMobile: true, hasTouch: true });
+    assert.deepEqual(await reportAfterTurning(driverFor(page), [844, 390]), { inside: true, overCalculator: true });
+    await page.close();
+  });
+
+  test("the page's policy refuses an injected inline script", async () => {
+    const { page, problems } = await openCalculator(browser);
+    const seen = await injectedScript(driverFor(page));
+    assert.equal(seen.ran, false);
+    assert.match(seen.refused ?? "", /^script-src/);
+    assert.ok(problems.every((p) => /Content.Security.Policy|script-src/i.test(p)), problems.join("\n"));
+    await page.close();
+  });
 
   test("without WebAssembly the page says so, in Chinese and English", async () => {
     const page = await browser.newPage();
@@ -315,10 +410,12 @@ test("the page looks like the window, caption by caption", async () => {
   const layout = await page.evaluate(() => window.jisuanji.layout);
   const pageShot = await (await page.$("#calculator")).screenshot({ encoding: "base64" });
   const windowShot = readFileSync(source("assets/screenshot.png")).toString("base64");
-  const inWindow = await inkBoxes(page, windowShot, layout.controls, layout.twipsPerPixel);
+  // Measured in a blank page: the calculator's own policy lets in no image.
+  const scratch = await browser.newPage();
+  const inWindow = await inkBoxes(scratch, windowShot, layout.controls, layout.twipsPerPixel);
   // The page's picture starts at the calculator's 1-px border.
   const inside = layout.controls.map((c) => ({ ...c, left: c.left + layout.twipsPerPixel, top: c.top + layout.twipsPerPixel }));
-  const inPage = await inkBoxes(page, pageShot, inside, layout.twipsPerPixel);
+  const inPage = await inkBoxes(scratch, pageShot, inside, layout.twipsPerPixel);
   // Measured apart, and left so: +/- is wider than its key, and each
   // toolkit cuts it at its own margin; Log's 12-px capital sits 4 px higher.
   const allowed = { Command16: Infinity, Command9: 4 };

@@ -12,6 +12,9 @@ const miniBrowser = () =>
     .find(existsSync);
 
 const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
+// WebDriver's code points for the keys that are not characters.
+const SPECIAL_KEYS = { Backspace: "\uE003", Enter: "\uE007", Shift: "\uE008", Control: "\uE009", Escape: "\uE00C",
+  Delete: "\uE017" };
 
 async function freePort() {
   const server = createServer();
@@ -61,7 +64,44 @@ export async function launchWebKit() {
     evaluate: (fn, ...args) => call("POST", session("/execute/sync"), { script: `return (${fn})(...arguments);`, args }),
     // A real click in the middle of the first element the selector finds.
     click: async (css) => call("POST", session(`/element/${await element(css)}/click`), {}),
-    setWindowSize: (width, height) => call("POST", session("/window/rect"), { width, height }),
+    resize: (width, height) => call("POST", session("/window/rect"), { width, height }),
+    // A real click at a point of the viewport; button 2 is the right one.
+    clickAt: (x, y, button = 0) =>
+      call("POST", session("/actions"), {
+        actions: [
+          {
+            type: "pointer",
+            id: "mouse",
+            parameters: { pointerType: "mouse" },
+            actions: [
+              { type: "pointerMove", x: Math.round(x), y: Math.round(y) },
+              { type: "pointerDown", button },
+              { type: "pointerUp", button },
+            ],
+          },
+        ],
+      }),
+    // Real key presses, named as the page's KeyboardEvent.key names them;
+    // modifiers held for all of them.
+    type: (names, modifiers = []) => {
+      const [keys, held] = [names, modifiers].map((list) => list.map((name) => SPECIAL_KEYS[name] ?? name));
+      return call("POST", session("/actions"), {
+        actions: [
+          {
+            type: "key",
+            id: "keyboard",
+            actions: [
+              ...held.map((value) => ({ type: "keyDown", value })),
+              ...keys.flatMap((value) => [
+                { type: "keyDown", value },
+                { type: "keyUp", value },
+              ]),
+              ...held.map((value) => ({ type: "keyUp", value })),
+            ],
+          },
+        ],
+      });
+    },
     async close() {
       await call("DELETE", session("")).catch(() => {});
       driver.kill();

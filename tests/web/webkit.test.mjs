@@ -1,8 +1,9 @@
 // The page in WebKitGTK, the engine of Safari, opened from disk in the
 // MiniBrowser under the tests' X server: the first error of a fresh page
-// shows its box, the whole-program sequences,
-// 關機 and a fresh start, every caption whole, and a phone-sized window
-// filled.
+// shows its box, which answers its keys after a stray click and stays on a
+// turned screen; the whole-program sequences; 關機 and a fresh start; every
+// caption whole; a phone-sized window filled; long displays whole or
+// marked; copy, typing and the page's policy.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { fileURLToPath } from "node:url";
@@ -10,13 +11,21 @@ import { pageUrl } from "./browser.mjs";
 import { launchWebKit } from "./webkit.mjs";
 import { keyExamplesIn } from "./key_examples.mjs";
 import {
+  answerAfterStrayClick,
   captionsOutsideTheirKeys,
+  copiedAfter,
   errorBoxAfter,
   focusAfterQuickAnswers,
   geometry,
+  injectedScript,
+  longDisplayFaults,
+  longDisplays,
+  openDisplayMenu,
   phoneLayoutFaults,
   press,
   pressExample,
+  reportAfterTurning,
+  typingSeen,
 } from "./checks.mjs";
 
 const source = (path) => fileURLToPath(new URL(`../../${path}`, import.meta.url));
@@ -83,7 +92,7 @@ test("every caption lies whole inside its key", async () => {
 });
 
 test("a phone-sized window is filled, every key big enough to touch", async () => {
-  await browser.setWindowSize(360, 740);
+  await browser.resize(360, 740);
   try {
     await open();
     const g = await geometry(browser);
@@ -91,6 +100,61 @@ test("a phone-sized window is filled, every key big enough to touch", async () =
     assert.ok(g.calculator.width >= g.viewport.width - 1, `${g.calculator.width} of ${g.viewport.width} px wide`);
     assert.equal(await press(browser, "7"), "7");
   } finally {
-    await browser.setWindowSize(800, 600);
+    await browser.resize(800, 600);
   }
+});
+
+test("the error box answers Enter, Space and Escape after a click behind it, and stays on a turned screen", async () => {
+  await open();
+  for (const key of ["Enter", " ", "Escape"]) {
+    assert.deepEqual(await answerAfterStrayClick(browser, key), { open: false, display: "9/7" }, key);
+  }
+  await browser.resize(844, 390);
+  try {
+    await open();
+    assert.deepEqual(await reportAfterTurning(browser, [844, 390]), { inside: true, overCalculator: true });
+  } finally {
+    await browser.resize(800, 600);
+  }
+});
+
+test("long displays whole in a phone-sized window; cut ones marked, whole in the tooltip, at the window's size", async () => {
+  for (const [width, height, fills] of [[320, 568, true], [375, 667, true], [1024, 768, false]]) {
+    await browser.resize(width, height);
+    try {
+      await open();
+      assert.equal(await browser.evaluate(() => document.body.classList.contains("fill")), fills, `${width}×${height}`);
+      assert.deepEqual(await longDisplayFaults(browser), [], `${width}×${height}`);
+    } finally {
+      await browser.resize(800, 600);
+    }
+  }
+});
+
+test("copy, and typing turned on in the menu and kept for the next visit", async () => {
+  await open();
+  const { keys, shown } = longDisplays[0];
+  assert.deepEqual(await copiedAfter(browser, keys), [shown, shown]);
+  await open();
+  // WebKitGTK's WebDriver types a shifted character (+, *) as its key
+  // unshifted: only keys typed without Shift here.
+  const typed = [
+    [["1", "2", "-", "3", "-"], "9-"],
+    [["Escape", "8", "o", "Backspace"], "1"],
+    [["Delete", "4", "x", "2", "/"], "2/"],
+  ];
+  const seen = await typingSeen(browser, typed.map(([keys]) => keys));
+  assert.deepEqual([seen.off, seen.shown, seen.tooltip], ["0", typed.map(([, shown]) => shown), "鍵盤：* 或 X"]);
+  await open();
+  await browser.type(["7"]);
+  assert.equal(await browser.evaluate(() => document.querySelector("[role=status]").textContent), "7");
+  await openDisplayMenu(browser);
+  await browser.click("#typing"); // off again, for the next test
+});
+
+test("the page's policy refuses an injected inline script", async () => {
+  await open();
+  const seen = await injectedScript(browser);
+  assert.equal(seen.ran, false);
+  assert.match(seen.refused ?? "", /^script-src/);
 });
