@@ -61,12 +61,11 @@ fuzz: build-sanitize
 	@mkdir -p build/fuzz-corpus
 	build/sanitize/fuzz/form1_fuzz -max_total_time=600 -timeout=10 build/fuzz-corpus fuzz/regressions
 
-# The Debian package, from the programs' own tree: no tests to build.
+# The Debian source and binary packages, built by dpkg-buildpackage from
+# debian/ into build/package (its build-time tests included).
 package:
 	@scripts/install-deps.sh run package
-	cmake --preset app
-	cmake --build --preset app
-	cd build/app && cpack -G DEB
+	scripts/build-package.sh build/package
 
 # clang-tidy over src/: a step of its own after make test in CI, whose
 # load would upset the tests that drive a real window.

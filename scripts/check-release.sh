@@ -4,7 +4,9 @@
 # the release's security and updates archives as an installed system is; a
 # clone of this repository's HEAD; then the README's two commands: `make run`
 # (the window starts, offscreen, and is stopped 5 s later) and `make test`,
-# then CI's other step, `make tidy`.
+# then CI's other step, `make tidy`; last, what a packager does: `make
+# package` (the Debian source and binary packages, with their build-time
+# tests) and the packages' autopkgtests, run on this throw-away system.
 # Prints the time of each step; exits non-zero if either command fails.
 #   scripts/check-release.sh RELEASE [DIR]      e.g. trixie, bookworm
 # Needs root and debootstrap; DIR (default: a new folder under /var/tmp) is
@@ -83,5 +85,9 @@ run() {
 timed "make run on $release" run || status=1
 timed "make test and make tidy on $release" inside bash -c 'cd /root/jisuanji && { make test && make tidy; } >/root/make-test.log 2>&1 ||
     { grep -E "Failed|FAIL|\*\*\*|Error|error:|^(shown|thread) " /root/make-test.log | tail -n 40; exit 1; }' || status=1
+timed "make package and autopkgtest on $release" inside bash -c 'cd /root/jisuanji &&
+    { make package && DEBIAN_FRONTEND=noninteractive apt-get install -qq -y autopkgtest &&
+      autopkgtest build/package/jisuanji_*.changes -- null; } >/root/make-package.log 2>&1 ||
+    { grep -E "FAIL|fail|error|E: " /root/make-package.log | tail -n 40; exit 1; }' || status=1
 echo "check-release: $release $([[ $status == 0 ]] && echo passed || echo FAILED)"
 exit "$status"

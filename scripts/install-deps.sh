@@ -5,7 +5,10 @@
 #   test     the tests, the sanitizer build and the checks, the engine
 #            cross-built for armhf and run under qemu-user among them
 #            (make test)
-#   package  making the Debian package (make package)
+#   package  making the Debian packages (make package): what debian/control
+#            asks for beyond the run tier
+#   fonts    cutting the program's faces and rendering its icons
+#            (scripts/make-font-subset.sh, scripts/make-icons.sh)
 #   web      the WebAssembly build, CMake and Ninja included (make web)
 #   browser  the page's browser tests: Chromium, Firefox and puppeteer-core
 #            from npm, as the lock file pins it, and WebKitGTK's WebDriver
@@ -13,9 +16,11 @@
 #   scripts/install-deps.sh TIER...
 # Safe to run again: it installs only what is missing.
 set -euo pipefail
-[[ $# -gt 0 ]] || { echo "usage: scripts/install-deps.sh run|test|package|web|browser..." >&2; exit 2; }
+[[ $# -gt 0 ]] || { echo "usage: scripts/install-deps.sh run|test|package|fonts|web|browser..." >&2; exit 2; }
 
 packages=()
+# What cuts the faces; the tests check the cuts with it.
+font_cutting=(fonttools python3-fonttools python3-brotli g++ fonts-arphic-uming fonts-dejavu-core fonts-dejavu-extra)
 web_tests=false
 for tier in "$@"; do
     case $tier in
@@ -28,17 +33,20 @@ for tier in "$@"; do
             libgtest-dev libgmock-dev googletest libbenchmark-dev
             weston xwayland xvfb xauth x11-utils xdotool xclip xfonts-base x11-apps libx11-dev libxdamage-dev
             dbus at-spi2-core python3-pyatspi
-            dpkg-dev lintian appstream desktop-file-utils time
-            g++-arm-linux-gnueabihf qemu-user) ;;
+            dpkg-dev debhelper pkgconf lintian appstream desktop-file-utils time
+            g++-arm-linux-gnueabihf qemu-user
+            "${font_cutting[@]}") ;;
     package)
-        packages+=(dpkg-dev file) ;;
+        packages+=(dpkg-dev debhelper file libgtest-dev pkgconf) ;;
+    fonts)
+        packages+=("${font_cutting[@]}" librsvg2-bin imagemagick) ;;
     web)
         packages+=(cmake ninja-build emscripten googletest) ;;
     browser)
         packages+=(chromium firefox-esr webkit2gtk-driver xvfb xauth)
         web_tests=true ;;
     *)
-        echo "install-deps: unknown tier '$tier' (run, test, package, web, browser)" >&2
+        echo "install-deps: unknown tier '$tier' (run, test, package, fonts, web, browser)" >&2
         exit 2 ;;
     esac
 done

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders the icon's SVGs into the PNG and XPM files kept in assets/.
-# Needs rsvg-convert (librsvg2-bin) and ImageMagick; run it after editing
+# Needs rsvg-convert (librsvg2-bin) and ImageMagick (the "fonts" tier of
+# scripts/install-deps.sh); run it after editing
 # assets/jisuanji.svg (and its maskable copy) and commit the results.
 set -euo pipefail
 cd "$(dirname "$0")/../assets"

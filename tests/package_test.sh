@@ -1,29 +1,42 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build tree, checks it with Debian's own
-# tools (lintian, appstreamcli, desktop-file-validate), unpacks it into a
-# scratch root and checks what it installs and depends on.
+# Builds the Debian packages as a distribution would (dpkg-buildpackage,
+# scripts/build-package.sh), twice, in two folders, and checks them with
+# Debian's own tools: lintian on the source and binary packages, the same
+# .deb files from both builds, appstreamcli and desktop-file-validate on
+# what the package installs; then what it installs and depends on. The
+# build-time tests are the other tests' business here (nocheck).
 set -euo pipefail
-build=${1:?usage: package_test.sh BUILD_DIR}
+top=$(cd "$(dirname "$0")/.." && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
 
-(cd "$build" && cpack -G DEB -B "$scratch/out" >/dev/null)
-deb=$(ls "$scratch"/out/*.deb)
+for build in one two; do
+    DEB_BUILD_OPTIONS=nocheck timeout 900 "$top/scripts/build-package.sh" "$scratch/$build" \
+        >"$scratch/$build.log" 2>&1 || { tail -n 40 "$scratch/$build.log"; fail "the packages did not build"; }
+done
+deb=$(ls "$scratch"/one/jisuanji_*.deb)
 echo "package: $(basename "$deb")"
+for built in "$scratch"/one/*.deb; do
+    cmp -s "$built" "$scratch/two/$(basename "$built")" ||
+        fail "$(basename "$built") differs between two builds in two folders"
+done
 
-# No error and no warning; information tags are listed, not fatal.
-# Lintian's AppStream check (Debian 13's) knows no exceptions; the metainfo
-# is validated below, with only its missing homepage let through.
+# No error and no warning, pedantic; information tags are listed, not
+# fatal. An override stands only with its reason in debian/. The one there
+# answers a check of Debian 13's lintian, which Debian 12's does not have
+# and calls an alien tag: only that is let through, only there.
 quiet=()
-tag=appstream-metadata-validation-failed
-if lintian-explain-tags "$tag" >/dev/null 2>&1; then quiet=(--suppress-tags "$tag"); fi
-lintian -I -E --pedantic --fail-on error,warning "${quiet[@]}" "$deb" || { echo "lintian reports errors or warnings"; exit 1; }
+if ! lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1; then quiet=(--suppress-tags alien-tag); fi
+lintian -I -E --pedantic --fail-on error,warning "${quiet[@]}" "$scratch"/one/*.changes ||
+    fail "lintian reports errors or warnings"
+[[ $(dpkg-deb -f "$deb" Section) == math ]] || fail "Section $(dpkg-deb -f "$deb" Section), not math"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 # Computed by dpkg-shlibdeps, with the versions the binaries need (Qt's
 # core library is libqt6core6 on Debian 12, libqt6core6t64 on Debian 13).
 for needed in 'libqt6widgets6 \(>=' 'libqt6core6[a-z0-9]* \(>= 6\.' qt6-qpa-plugins fonts-arphic-uming; do
-    [[ $depends =~ $needed ]] || { echo "Depends lacks $needed: $depends"; exit 1; }
+    [[ $depends =~ $needed ]] || fail "Depends lacks $needed: $depends"
 done
 
 root="$scratch/root"
@@ -36,7 +49,7 @@ for file in usr/bin/jisuanji usr/bin/jisuanji-keys \
             usr/share/icons/hicolor/scalable/apps/jisuanji.svg \
             usr/share/icons/hicolor/32x32/apps/jisuanji.png \
             usr/share/icons/hicolor/16x16/apps/jisuanji.png; do
-    [[ -e $root/$file ]] || { echo "missing: /$file"; exit 1; }
+    [[ -e $root/$file ]] || fail "missing: /$file"
 done
 desktop-file-validate "$root/usr/share/applications/jisuanji.desktop"
 metainfo="$root/usr/share/metainfo/org.jisuanji.calculator.metainfo.xml"
@@ -51,9 +64,9 @@ grep -qx 'Exec=jisuanji' "$root/usr/share/applications/jisuanji.desktop"
 grep -qx 'Name\[en\]=Calculator (jisuanji)' "$root/usr/share/applications/jisuanji.desktop"
 grep -q '<name xml:lang="en">Calculator (jisuanji)</name>' "$root/usr/share/metainfo/org.jisuanji.calculator.metainfo.xml"
 if grep -q '\.invalid' "$root/usr/share/metainfo/org.jisuanji.calculator.metainfo.xml"; then
-    echo "the metainfo names an address that leads nowhere"; exit 1
+    fail "the metainfo names an address that leads nowhere"
 fi
 [[ -x $root/usr/bin/jisuanji ]]
 shown=$("$root/usr/bin/jisuanji-keys" 5 + 3 + | tail -1)
-[[ $shown == "8+" ]] || { echo "installed jisuanji-keys shows '$shown'"; exit 1; }
+[[ $shown == "8+" ]] || fail "installed jisuanji-keys shows '$shown'"
 echo "package checks passed"

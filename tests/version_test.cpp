@@ -16,7 +16,7 @@ TEST(Version, EveryTextThatRepeatsItFollowsTheProject) {
         const char* file;
         std::string expected;
     } texts[] = {
-        {"packaging/changelog", "jisuanji (" + version + ") "},
+        {"debian/changelog", "jisuanji (" + version + ") "},
         {"packaging/org.jisuanji.calculator.metainfo.xml", "<release version=\"" + version + "\""},
         {"packaging/man/jisuanji.1", "\"jisuanji " + version + "\" \"User Commands\""},
         {"packaging/man/jisuanji-keys.1", "\"jisuanji " + version + "\" \"User Commands\""},

@@ -111,7 +111,7 @@ TEST(ShotProgram, OptionsAndNoDisplay) {
          "jisuanji-shot: no display to open the window on"},
         {"QT_QPA_PLATFORM=bogus " + kShot + " x.png 5", 1, "",
          "jisuanji-shot: cannot start the platform plug-in 'bogus'"},
-        {"env -u WAYLAND_DISPLAY DISPLAY=:77 QT_QPA_PLATFORM=xcb " + kShot + " x.png 5", 1, "",
+        {"env -u WAYLAND_DISPLAY DISPLAY=" + freeDisplay() + " QT_QPA_PLATFORM=xcb " + kShot + " x.png 5", 1, "",
          "jisuanji-shot: cannot open the display"},
     };
     for (const auto& c : cases) {
@@ -165,15 +165,17 @@ TEST(ShotProgram, WithoutChineseFontsTheWindowLooksTheSameAndSaysWhatIsMissing) 
 // cannot start is named with the toolkit's own reason and the plug-ins
 // there are, not taken for a display server that is down.
 TEST(WindowProgram, SaysWhyItCannotStart) {
+    const std::string down = freeDisplay();
     const struct {
         std::string commandLine, expected;
     } cases[] = {
-        {"env -u WAYLAND_DISPLAY DISPLAY=:77 QT_QPA_PLATFORM=xcb " + kApp,
-         "jisuanji: cannot open the display (DISPLAY=':77', QT_QPA_PLATFORM='xcb'); is the display server running?\n"},
+        {"env -u WAYLAND_DISPLAY DISPLAY=" + down + " QT_QPA_PLATFORM=xcb " + kApp,
+         "jisuanji: cannot open the display (DISPLAY='" + down +
+             "', QT_QPA_PLATFORM='xcb'); is the display server running?\n"},
         {"QT_QPA_PLATFORM=bogus " + kApp,
          "jisuanji: cannot start the platform plug-in 'bogus' (QT_QPA_PLATFORM='bogus'):\n"},
-        {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:77 " + kApp + " -platform bogus",
-         "jisuanji: cannot start the platform plug-in 'bogus' (DISPLAY=':77'):\n"},
+        {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=" + down + " " + kApp + " -platform bogus",
+         "jisuanji: cannot start the platform plug-in 'bogus' (DISPLAY='" + down + "'):\n"},
         // The advice names the program as it was started, here from the build tree.
         {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u DISPLAY " + kApp,
          "jisuanji: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"

@@ -1,15 +1,15 @@
-// Writes the one self-contained page: the template with its faces, the
-// engine's script (its WebAssembly inlined) and the page's own script put in
-// place; its title from the control table, asked of the engine itself; and a
-// Content-Security-Policy that lets in nothing but the page's own style and
-// scripts, by their hashes, and the engine's WebAssembly.
-//   node build_page.mjs TEMPLATE FONTS.css ENGINE.js PAGE.js NODE-ENGINE.js OUT.html
+// Writes the one self-contained page: the template with its faces and their
+// licences, the engine's script (its WebAssembly inlined) and the page's own
+// script put in place; its title from the control table, asked of the engine
+// itself; and a Content-Security-Policy that lets in nothing but the page's
+// own style and scripts, by their hashes, and the engine's WebAssembly.
+//   node build_page.mjs TEMPLATE FONTS.css ENGINE.js PAGE.js NODE-ENGINE.js OUT.html LICENCE.TXT...
 import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { resolve } from "node:path";
 
-const [template, fonts, engine, page, nodeEngine, out] = process.argv.slice(2);
+const [template, fonts, engine, page, nodeEngine, out, ...licences] = process.argv.slice(2);
 const read = (file) => readFileSync(file, "utf8");
 
 const scripts = { engine: read(engine), page: read(page) };
@@ -30,6 +30,7 @@ const put = (html, mark, text) => {
 let html = read(template);
 html = put(html, "<!--@TITLE@-->", escaped(layout.title));
 html = put(html, "/*@FONTS@*/", read(fonts));
+html = put(html, "<!--@LICENCES@-->", licences.map((file) => `<pre>${escaped(read(file))}</pre>`).join("\n"));
 html = put(html, "/*@ENGINE@*/", scripts.engine);
 html = put(html, "/*@PAGE@*/", scripts.page);
 

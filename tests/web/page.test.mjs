@@ -332,6 +332,16 @@ for (const name of browsers) describe(`the page in ${name}`, () => {
     await page.close();
   });
 
+  test("the faces' licences are a click away", async () => {
+    const { page } = await openCalculator(browser);
+    await page.click("#licences summary");
+    const shown = await page.$$eval("#licences pre", (pres) => pres.map((p) => p.checkVisibility() && p.textContent));
+    assert.equal(shown.length, 2);
+    assert.match(shown[0], /^ARPHIC PUBLIC LICENSE/);
+    assert.match(shown[1], /Arev Fonts Copyright/);
+    await page.close();
+  });
+
   test("without WebAssembly the page says so, in Chinese and English", async () => {
     const page = await browser.newPage();
     await page.evaluateOnNewDocument(() => {
@@ -430,9 +440,15 @@ test("the page looks like the window, caption by caption", async () => {
   await browser.close();
 });
 
-test("the page stays one file of at most 400 KiB, its faces inside", () => {
+test("the page stays one file of at most 400 KiB, its faces inside with their licences", () => {
   const html = readFileSync(fileURLToPath(pageUrl()), "utf8");
   assert.ok(html.length <= 400 * 1024, `${html.length} bytes`);
+  // Every copy carries the faces' notices and licences (the copyright and
+  // licence records are inside the faces too: tests/font_cuts_test.sh).
+  for (const notice of ["ARPHIC PUBLIC LICENSE", "Copyright (C) 1999 Arphic Technology", "Bitstream Vera Fonts Copyright",
+    "Copyright (c) 2006 by Tavmjong Bah"]) {
+    assert.ok(html.includes(notice), `the page lacks ${notice}`);
+  }
   const faces = readdirSync(fileURLToPath(new URL("../../assets/fonts/web/", import.meta.url)));
   assert.ok(faces.length >= 3);
   for (const face of faces.map((file) => file.replace(/\.woff2$/, ""))) {
