@@ -26,7 +26,7 @@ for tier in "$@"; do
     case $tier in
     run)
         packages+=(cmake ninja-build g++ make pkg-config
-            qt6-base-dev qt6-wayland qt6-qpa-plugins libwayland-dev libfontconfig-dev libxcb1-dev
+            qt6-base-dev qt6-wayland qt6-qpa-plugins libwayland-dev libdbus-1-dev libfontconfig-dev libxcb1-dev
             fonts-arphic-uming fonts-dejavu-core fonts-dejavu-extra) ;;
     test)
         packages+=(clang libclang-rt-dev clang-tidy clang-format

@@ -236,26 +236,78 @@ TEST(WindowProgram, EveryOptionIsDocumentedAndWorks) {
     }
 }
 
-// A session bus that takes connections but never answers used to keep the
-// window from ever appearing; now it appears within seconds, and the user is
-// told once why screen readers cannot follow it. The bus here is at an
-// abstract address, as dbus-launch gives (every address form: startup_test).
-TEST(WindowProgram, StartsDespiteASessionBusThatNeverAnswers) {
-    const CommandResult r = runCommand(kXServer + " bash -c " + shellQuoted(R"(bus=$(mktemp -u)
-python3 -c 'import socket, sys, time
-s = socket.socket(socket.AF_UNIX); s.bind("\0" + sys.argv[1]); s.listen(16); time.sleep(60)' "$bus" & silent=$!
-for _ in $(seq 50); do grep -q "@$bus\$" /proc/net/unix && break; sleep 0.1; done
-DBUS_SESSION_BUS_ADDRESS=unix:abstract=$bus QT_QPA_PLATFORM=xcb )" + kApp + R"( & app=$!
+// Start-up whatever the desktop does: a bus or compositor that takes the
+// connection and then says nothing, or streams bytes without end, or whose
+// address would make the toolkit block or connect elsewhere, gives one
+// warning naming it, and the window comes; with no usable display left, a
+// message and status 1. Each server says "ready" once it listens, and the
+// program starts then.
+TEST(WindowProgram, StartsWhateverTheDesktopDoes) {
+    // A server in python: SETUP binds and listens; it prints "ready" (and
+    // what SETUP left in `more`, such as its port) and then BEHAVES.
+    const auto server = [](const std::string& setup, const std::string& behaves) {
+        return "exec 3< <(python3 -u -c " +
+               shellQuoted("import socket, sys, time\nmore = ''\n" + setup + "\nprint('ready', more)\n" + behaves) +
+               " \"$scratch\"); read -r ready more <&3; ";
+    };
+    const std::string silentUnix = "s = socket.socket(socket.AF_UNIX); s.bind(sys.argv[1] + '/bus'); s.listen(16)";
+    const std::string sleep = "time.sleep(60)";
+    const std::string bus = "the session bus (DBUS_SESSION_BUS_ADDRESS=";
+    enum class Of { Bus, Compositor };
+    const struct {
+        Of of;
+        std::string name, setup, environment, message;
+        bool shown;
+    } cases[] = {
+        {Of::Bus, "a silent bus", server(silentUnix, sleep), "DBUS_SESSION_BUS_ADDRESS=unix:path=$scratch/bus",
+         "does not answer; going on without it", true},
+        {Of::Bus, "a silent bus in XDG_RUNTIME_DIR, none named", server(silentUnix, sleep), "XDG_RUNTIME_DIR=$scratch",
+         "does not answer; going on without it", true},
+        {Of::Bus, "a bus that streams without end",
+         server(silentUnix, "c, _ = s.accept(); c.recv(256)\nwhile True: c.sendall(b'y' * 65536)"),
+         "DBUS_SESSION_BUS_ADDRESS=unix:path=$scratch/bus", "does not answer; going on without it", true},
+        {Of::Bus, "a nonce file that is a FIFO",
+         "mkfifo \"$scratch/nonce\"; " +
+             server("s = socket.socket(); s.bind(('127.0.0.1', 0)); s.listen(16); more = s.getsockname()[1]", sleep),
+         "DBUS_SESSION_BUS_ADDRESS=nonce-tcp:host=127.0.0.1,port=$more,noncefile=$scratch/nonce",
+         "cannot be used safely; going on without it", true},
+        {Of::Bus, "a NUL in the path", server(silentUnix, sleep),
+         "DBUS_SESSION_BUS_ADDRESS=unix:path=$scratch/bus%00junk", "cannot be used safely; going on without it", true},
+        {Of::Compositor, "a compositor whose listen queue is full",
+         server("s = socket.socket(socket.AF_UNIX); s.bind(sys.argv[1] + '/wayland-0'); s.listen(0)\n"
+                "q = []\n"
+                "while True:\n"
+                "    c = socket.socket(socket.AF_UNIX); c.setblocking(False); q.append(c)\n"
+                "    try: c.connect(sys.argv[1] + '/wayland-0')\n"
+                "    except BlockingIOError: break",
+                sleep),
+         "XDG_RUNTIME_DIR=$scratch WAYLAND_DISPLAY=wayland-0", "does not answer; using X11", true},
+        {Of::Compositor, "a silent compositor and no X display",
+         server("s = socket.socket(socket.AF_UNIX); s.bind(sys.argv[1] + '/wayland-0'); s.listen(16)", sleep),
+         "-u DISPLAY XDG_RUNTIME_DIR=$scratch WAYLAND_DISPLAY=wayland-0",
+         "does not answer, and there is no X display (DISPLAY) to use instead", false},
+    };
+    for (const auto& c : cases) {
+        // Past the bus, on X; a compositor's rows leave the platform to the program.
+        const bool busRow = c.of == Of::Bus;
+        const std::string app = busRow ? "QT_QPA_PLATFORM=xcb " : "";
+        const CommandResult r = runCommand(kXServer + " bash -c " +
+                                           shellQuoted("scratch=$(mktemp -d); " + c.setup +
+                                                       "env -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS " +
+                                                       c.environment + " " + app + kApp +
+                                                       R"( & app=$!
 for _ in $(seq 300); do
-    xwininfo -root -tree | grep -q '("jisuanji" "jisuanji")' && { echo shown; break; }
+    kill -0 $app 2>/dev/null || { wait $app; echo "ended $?"; break; }
+    xwininfo -root -tree | grep -q '("jisuanji" "jisuanji")' && { echo shown; kill $app; break; }
     sleep 0.1
 done
-kill $app $silent)"));
-    EXPECT_EQ(r.out, "shown\n") << r.err;
-    const std::string warning = "does not answer; going on without it, so screen readers cannot follow the window\n";
-    const std::size_t at = r.err.find(warning);
-    EXPECT_NE(at, std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find(warning, at + 1), std::string::npos) << r.err;
+rm -rf "$scratch")"));
+        EXPECT_EQ(r.out, c.shown ? "shown\n" : "ended 1\n") << c.name << "\n" << r.err;
+        const std::size_t at = r.err.find(c.message);
+        EXPECT_NE(at, std::string::npos) << c.name << "\n" << r.err;
+        EXPECT_EQ(r.err.find(c.message, at + 1), std::string::npos) << c.name << ": warned twice\n" << r.err;
+        EXPECT_EQ(r.err.find(bus) != std::string::npos, busRow) << r.err;
+    }
 }
 
 // With no font installed at all, every caption is still drawn: the erase

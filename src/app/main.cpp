@@ -9,8 +9,7 @@
 #include <cstring>
 
 #include "app/command_line.h"
-#include "app/session_bus.h"
-#include "app/wayland_choice.h"
+#include "app/desktop_questions.h"
 #include "window/calculator_window.h"
 #include "window/display_check.h"
 #include "window/fonts.h"
@@ -44,8 +43,7 @@ int main(int argc, char** argv) {
                                gui::shellWord(argv[0]))) {
         return 1;
     }
-    app::leaveSilentSessionBus(std::chrono::seconds(3));
-    app::preferDesktopDecorations(std::chrono::seconds(3));
+    if (!app::settleDesktop(command.run->platformChosen, std::chrono::seconds(3))) return 1;
 
     // The toolkit sets the user's locale as it starts. Set here first, it is
     // already final when the font thread reads the numbers in fontconfig's

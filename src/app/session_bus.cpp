@@ -1,9 +1,11 @@
 #include "app/session_bus.h"
 
+#include <dbus/dbus.h>
 #include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -12,9 +14,6 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,14 +21,13 @@
 #include <utility>
 #include <vector>
 
-#include "cli/quoted.h"
-
 namespace app {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// One entry of an address list: "unix:path=/run/user/1000/bus,guid=...".
+// One entry of an address list, "unix:path=/run/user/1000/bus,guid=...",
+// as libdbus (the toolkit's own D-Bus library) reads it, values unescaped.
 struct Entry {
     std::string kind;
     std::vector<std::pair<std::string, std::string>> values;
@@ -42,52 +40,39 @@ struct Entry {
     }
 };
 
-std::optional<std::string> unescaped(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            out += text[i];
-            continue;
-        }
-        if (i + 2 >= text.size()) return std::nullopt;
-        const auto hex = [](char c) -> int {
-            if (c >= '0' && c <= '9') return c - '0';
-            if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-            if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-            return -1;
-        };
-        const int high = hex(text[i + 1]);
-        const int low = hex(text[i + 2]);
-        if (high < 0 || low < 0) return std::nullopt;
-        out += static_cast<char>(high * 16 + low);
-        i += 2;
-    }
-    return out;
-}
-
-// The whole list, or none when any part of it is malformed.
+// The whole list, or none when libdbus finds any part of it malformed.
 std::optional<std::vector<Entry>> entriesOf(std::string_view address) {
+    const std::string text(address);
+    DBusError error;
+    dbus_error_init(&error);
+    DBusAddressEntry** list = nullptr;
+    int count = 0;
+    if (dbus_parse_address(text.c_str(), &list, &count, &error) == 0) {
+        dbus_error_free(&error);
+        return std::nullopt;
+    }
     std::vector<Entry> entries;
-    while (!address.empty()) {
-        const std::string_view text = address.substr(0, address.find(';'));
-        address.remove_prefix(std::min(address.size(), text.size() + 1));
-        if (text.empty()) continue;
-        const std::size_t colon = text.find(':');
-        if (colon == std::string_view::npos) return std::nullopt;
-        Entry entry{std::string(text.substr(0, colon)), {}};
-        std::string_view rest = text.substr(colon + 1);
-        while (!rest.empty()) {
-            const std::string_view pair = rest.substr(0, rest.find(','));
-            rest.remove_prefix(std::min(rest.size(), pair.size() + 1));
-            const std::size_t equals = pair.find('=');
-            if (equals == std::string_view::npos || equals == 0) return std::nullopt;
-            std::optional<std::string> value = unescaped(pair.substr(equals + 1));
-            if (!value) return std::nullopt;
-            entry.values.emplace_back(pair.substr(0, equals), std::move(*value));
+    for (int i = 0; i < count; ++i) {
+        Entry entry{dbus_address_entry_get_method(list[i]),
+                    {}};  // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+        for (const char* key : {"path", "abstract", "host", "port", "family", "noncefile"}) {
+            // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): libdbus's array
+            if (const char* value = dbus_address_entry_get_value(list[i], key)) entry.values.emplace_back(key, value);
         }
         entries.push_back(std::move(entry));
     }
+    dbus_address_entries_free(list);
     return entries;
+}
+
+// A value escaped as %00 holds a NUL, which libdbus hands on as a C string,
+// cut there: the toolkit would connect to another address than the one
+// written.
+bool holdsNul(std::string_view address) {
+    for (std::size_t at = address.find('%'); at != std::string_view::npos; at = address.find('%', at + 1)) {
+        if (address.substr(at + 1, 2) == "00") return true;
+    }
+    return false;
 }
 
 // A socket closed however its scope is left.
@@ -176,19 +161,27 @@ bool sendAll(int fd, const std::string& bytes) {
     return ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
 }
 
-enum class Heard { Something, Nothing, Closed };
+enum class Heard { Something, Nothing, Closed, Garbled };
 
-// Waits for bytes until the deadline; with a line wanted, until "\r\n".
+// An authentication answer is one short line; a bus that sends more without
+// ending it is not speaking D-Bus.
+constexpr std::size_t kLongestLine = 4096;
+
+// Waits for bytes until the deadline, whatever keeps coming; with a line
+// wanted, until "\r\n".
 Heard listen(int fd, Clock::time_point deadline, std::string* line) {
     for (;;) {
+        const int left = millisecondsLeft(deadline);
         pollfd readable{fd, POLLIN, 0};
-        if (::poll(&readable, 1, millisecondsLeft(deadline)) != 1) return Heard::Nothing;
+        if (left == 0 || ::poll(&readable, 1, left) != 1) return Heard::Nothing;
         std::array<char, 256> buffer{};
         const ssize_t got = ::recv(fd, buffer.data(), buffer.size(), 0);
         if (got <= 0) return Heard::Closed;
         if (line == nullptr) return Heard::Something;
+        const std::size_t searchFrom = line->empty() ? 0 : line->size() - 1;  // "\r" may end the last piece
         line->append(buffer.data(), static_cast<std::size_t>(got));
-        if (line->find("\r\n") != std::string::npos) return Heard::Something;
+        if (line->find("\r\n", searchFrom) != std::string::npos) return Heard::Something;
+        if (line->size() > kLongestLine) return Heard::Garbled;
     }
 }
 
@@ -227,9 +220,17 @@ std::string helloMessage() {
 
 Bus greetOn(int fd, const Entry& entry, Clock::time_point deadline) {
     if (entry.kind == "nonce-tcp") {
+        // Opened without waiting: a FIFO would block the open itself. The
+        // toolkit would block on anything but a regular file.
+        const int file =
+            ::open(entry.value("noncefile").value_or("").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (file < 0) return Bus::LeftToToolkit;
+        const Socket closed(file);
+        struct stat status = {};
+        if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) return Bus::Unusable;
         std::array<char, 16> nonce{};
-        std::ifstream file(entry.value("noncefile").value_or(""), std::ios::binary);
-        if (!file.read(nonce.data(), nonce.size()) || !sendAll(fd, std::string(nonce.data(), nonce.size()))) {
+        if (::read(file, nonce.data(), nonce.size()) != static_cast<ssize_t>(nonce.size()) ||
+            !sendAll(fd, std::string(nonce.data(), nonce.size()))) {
             return Bus::LeftToToolkit;
         }
     }
@@ -251,7 +252,8 @@ Bus greetOn(int fd, const Entry& entry, Clock::time_point deadline) {
     }
     switch (heard) {
     case Heard::Something: return Bus::Answers;
-    case Heard::Nothing: return Bus::Silent;
+    case Heard::Nothing:
+    case Heard::Garbled: return Bus::Silent;
     case Heard::Closed: break;
     }
     return Bus::LeftToToolkit;
@@ -261,9 +263,11 @@ Bus greetOn(int fd, const Entry& entry, Clock::time_point deadline) {
 
 Bus greet(std::string_view address, std::chrono::milliseconds patience) {
     const Clock::time_point deadline = Clock::now() + patience;
+    if (holdsNul(address)) return Bus::Unusable;
     const std::optional<std::vector<Entry>> entries = entriesOf(address);
     if (!entries) return Bus::LeftToToolkit;
     for (const Entry& entry : *entries) {
+        if (millisecondsLeft(deadline) == 0) return Bus::Silent;
         const Opened opened = open(entry, deadline);
         const Socket socket(opened.fd);
         if (opened.connected == Connected::Stuck) return Bus::Silent;
@@ -271,18 +275,6 @@ Bus greet(std::string_view address, std::chrono::milliseconds patience) {
         if (opened.connected == Connected::Yes) return greetOn(socket.fd, entry, deadline);
     }
     return Bus::LeftToToolkit;
-}
-
-void leaveSilentSessionBus(std::chrono::milliseconds patience) {
-    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");  // NOLINT(concurrency-mt-unsafe): one thread yet
-    if (address == nullptr || greet(address, patience) != Bus::Silent) return;
-    std::fprintf(stderr,
-                 "jisuanji: the session bus (DBUS_SESSION_BUS_ADDRESS=%s) does not answer; going on without it, "
-                 "so screen readers cannot follow the window\n",
-                 cli::quoted(address).c_str());
-    // An address of no known kind fails at once, where an unset one would
-    // have a new bus started.
-    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);  // NOLINT(concurrency-mt-unsafe): one thread yet
 }
 
 }  // namespace app

@@ -1,15 +1,15 @@
 #include "app/wayland_choice.h"
 
 #include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <wayland-client.h>
 
 #include <QByteArray>
 #include <QtGlobal>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-
-#include "cli/quoted.h"
 
 namespace app {
 namespace {
@@ -55,12 +55,43 @@ bool roundtrip(wl_display* display, Asked& asked, Clock::time_point deadline) {
     return ok && asked.done;
 }
 
+// The compositor's socket, connected without waiting: the library's own
+// connect blocks while the socket's listen queue is full. -1 when there is
+// none; -2 when it takes no connection now.
+int connectToCompositor(const std::string& socketPath) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (socketPath.empty() || socketPath.size() >= sizeof address.sun_path) return -1;
+    socketPath.copy(address.sun_path, socketPath.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return -1;
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket API's own cast
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return fd;
+    const int error = errno;
+    ::close(fd);
+    return error == EAGAIN ? -2 : -1;
+}
+
 }  // namespace
 
-Compositor askCompositor(std::chrono::milliseconds patience) {
+std::string compositorSocket() {
+    const QByteArray name = qgetenv("WAYLAND_DISPLAY");
+    if (name.isEmpty()) return {};
+    if (name.startsWith('/')) return name.toStdString();
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    return runtime.isEmpty() ? std::string() : (runtime + '/' + name).toStdString();
+}
+
+Compositor askCompositor(const std::string& socketPath, std::chrono::milliseconds patience) {
     const Clock::time_point deadline = Clock::now() + patience;
-    wl_display* display = wl_display_connect(nullptr);
-    if (display == nullptr) return Compositor::None;
+    const int fd = connectToCompositor(socketPath);
+    if (fd == -2) return Compositor::Silent;
+    if (fd < 0) return Compositor::None;
+    wl_display* display = wl_display_connect_to_fd(fd);  // closed with the display
+    if (display == nullptr) {
+        ::close(fd);
+        return Compositor::None;
+    }
     Asked asked;
     static const wl_registry_listener listener{onGlobal, onGlobalRemoved};
     wl_registry* registry = wl_display_get_registry(display);
@@ -70,22 +101,6 @@ Compositor askCompositor(std::chrono::milliseconds patience) {
     wl_display_disconnect(display);
     if (!answered) return Compositor::Silent;
     return asked.decorates ? Compositor::Decorates : Compositor::LeavesItToTheApplication;
-}
-
-void preferDesktopDecorations(std::chrono::milliseconds patience) {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || !qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
-        !qEnvironmentVariableIsSet("DISPLAY")) {
-        return;
-    }
-    switch (askCompositor(patience)) {
-    case Compositor::Silent:
-        std::fprintf(stderr, "jisuanji: the Wayland compositor (WAYLAND_DISPLAY=%s) does not answer; using X11\n",
-                     cli::quoted(qgetenv("WAYLAND_DISPLAY").toStdString()).c_str());
-        [[fallthrough]];
-    case Compositor::LeavesItToTheApplication: qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb")); break;
-    case Compositor::Decorates:
-    case Compositor::None: break;
-    }
 }
 
 }  // namespace app
