@@ -163,17 +163,26 @@ for delay in 0 10 40 100; do answered "key --delay $delay Return 5"; done
 answered paused
 answered "keydown Return keydown 5 keyup Return keyup 5"
 answered "key --delay 10 Escape 5"
-# Errors in quick succession, each answered at once: a box for each.
+# Errors in quick succession, each answered as soon as its box is shown,
+# and the next error typed straight after the answer: a box for each. Each
+# box is counted as X maps it, so a loaded machine can slow the run but not
+# change the count.
 xdotool key Escape 9 slash 0
 log=$(mktemp)
 xev -root -event substructure >"$log" 2>/dev/null &
 xev=$!
 sleep 0.3  # for xev to ask for the events: it says nothing until one comes
-for _ in $(seq "$many"); do echo slash Return; done | xargs xdotool key --delay 50
+maps() { grep -c MapNotify "$log" || true; }
+for error in $(seq "$many"); do
+    xdotool key slash
+    for _ in $(seq 500); do (($(maps) >= error)) && break; sleep 0.01; done
+    (($(maps) >= error)) || { fail "error $error of $many showed no box"; break; }
+    xdotool key Return
+done
 xdotool key 5
 shown 9/05 || fail "after $many errors the display is not 9/05"
 kill "$xev"
-maps=$(grep -c MapNotify "$log" || true)
+maps=$(maps)
 rm -f "$log"
 echo "$many rapid errors showed $maps boxes"
 ((maps == many)) || fail "$many rapid errors showed $maps boxes"
