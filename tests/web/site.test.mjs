@@ -60,6 +60,16 @@ async function open(page, query = "") {
   await page.waitForSelector("html[data-ready]");
 }
 
+// A new page that has visited twice: the second visit, and every later
+// one, through the service worker the first installed.
+async function visitedTwice(browserOrContext) {
+  const page = await browserOrContext.newPage();
+  await open(page);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await open(page);
+  return page;
+}
+
 const press = async (page, name) => {
   await (await page.$(`aria/${name}[role="button"]`)).click();
   return page.$eval("[role=status]", (d) => d.textContent);
@@ -93,10 +103,7 @@ async function serveNewVersion() {
 const version = (page) => page.$eval("meta[name=version]", (m) => m.content).catch(() => "1");
 
 test("a new version copied to the host is what the next visit shows", async () => {
-  const page = await browser.newPage();
-  await open(page);
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  await open(page); // a second visit, now through the service worker
+  const page = await visitedTwice(browser);
   await serveNewVersion();
   try {
     await open(page); // by navigation, as a visitor comes back
@@ -109,10 +116,7 @@ test("a new version copied to the host is what the next visit shows", async () =
 
 test("after a visit with a query string, the page kept offline is the newest seen", async () => {
   const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  await open(page);
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  await open(page);
+  const page = await visitedTwice(context);
   await open(page, "?utm_source=share");
   await serveNewVersion();
   try {
@@ -136,10 +140,7 @@ test("after a visit with a query string, the page kept offline is the newest see
 
 test("a host that accepts the connection but never answers: the app opens from the cache", async () => {
   const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  await open(page);
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  await open(page);
+  const page = await visitedTwice(context);
   hanging = [];
   try {
     await open(page); // within the navigation's own time limit
@@ -153,10 +154,7 @@ test("a host that accepts the connection but never answers: the app opens from t
 });
 
 test("with the server stopped, the app opens and computes", async () => {
-  const page = await browser.newPage();
-  await open(page);
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  await open(page);
+  const page = await visitedTwice(browser);
   await stopServing();
   try {
     for (const visit of [() => open(page), () => page.reload().then(() => page.waitForSelector("html[data-ready]"))]) {
