@@ -33,11 +33,11 @@ for tier in "$@"; do
             libgtest-dev libgmock-dev googletest libbenchmark-dev
             weston xwayland xvfb xauth x11-utils xdotool xclip xfonts-base x11-apps libx11-dev libxdamage-dev
             dbus at-spi2-core python3-pyatspi
-            dpkg-dev debhelper pkgconf lintian appstream desktop-file-utils time
+            dpkg-dev build-essential debhelper pkgconf lintian appstream desktop-file-utils time
             g++-arm-linux-gnueabihf qemu-user
             "${font_cutting[@]}") ;;
     package)
-        packages+=(dpkg-dev debhelper file libgtest-dev pkgconf) ;;
+        packages+=(dpkg-dev build-essential debhelper file libgtest-dev pkgconf) ;;
     fonts)
         packages+=("${font_cutting[@]}" librsvg2-bin imagemagick) ;;
     web)
