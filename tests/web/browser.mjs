@@ -65,7 +65,7 @@ export function driverFor(page) {
     async type(keys, modifiers = []) {
       for (const key of modifiers) await page.keyboard.down(key);
       for (const key of keys) await page.keyboard.press(key);
-      for (const key of modifiers.toReversed()) await page.keyboard.up(key);
+      for (const key of [...modifiers].reverse()) await page.keyboard.up(key);
     },
     resize: (width, height) => page.setViewport({ ...page.viewport(), width, height }),
   };
