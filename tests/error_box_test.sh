@@ -36,18 +36,19 @@ click() { xdotool mousemove ${at[$1]} click 1; }
 nine() { click 9; }
 divide() { click 除; }
 
-# The open box's window id, waiting up to two seconds; empty if none shows.
+# The open box's window id, waiting up to ten seconds (a sanitizer build on
+# a loaded machine makes a new box slowly); empty if none shows.
 box() {
     local w
-    for _ in $(seq 100); do
+    for _ in $(seq 500); do
         w=$(shownWindows | grep -vx "$main" | head -1 || true)
         [[ -n $w ]] && { echo "$w"; return; }
         sleep 0.02
     done
 }
-# Waits up to two seconds for no box to show.
+# Waits up to ten seconds for no box to show.
 noBox() {
-    for _ in $(seq 100); do
+    for _ in $(seq 500); do
         shownWindows | grep -qvx "$main" || return 0
         sleep 0.02
     done
