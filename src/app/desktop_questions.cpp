@@ -138,18 +138,24 @@ bool settleDesktop(bool platformChosen, std::chrono::milliseconds patience) {
     const bool askWayland = !platformChosen && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
     const std::string compositor = askWayland ? compositorSocket() : std::string();
     // Only what there is to ask is asked: a fork for nothing is time lost.
+    // A question asked and not answered counts as silence.
+    char busSaid = kLeftToToolkit;
+    char compositorSaid = kNone;
     std::vector<std::function<char()>> questions;
-    if (!bus.empty()) questions.emplace_back([&] { return busAnswer(greet(bus, patience)); });
-    if (!compositor.empty())
+    std::vector<char*> saidInto;
+    if (!bus.empty()) {
+        questions.emplace_back([&] { return busAnswer(greet(bus, patience)); });
+        saidInto.push_back(&busSaid);
+    }
+    if (!compositor.empty()) {
         questions.emplace_back([&] { return compositorAnswer(askCompositor(compositor, patience)); });
+        saidInto.push_back(&compositorSaid);
+    }
     // A little past the questions' own patience: theirs is kept unless a
     // call has no time limit of its own (a name's resolution, an open).
     const std::vector<std::optional<char>> answers = askInChildren(questions, patience + patience / 6);
-    const auto answer = [&](bool asked, std::size_t at, char notAsked) {
-        return !asked ? notAsked : answers[at].value_or(kSilent);
-    };
+    for (std::size_t i = 0; i < answers.size(); ++i) *saidInto[i] = answers[i].value_or(kSilent);
 
-    const char busSaid = answer(!bus.empty(), 0, kLeftToToolkit);
     if (busSaid == kSilent || busSaid == kUnusable) {
         std::fprintf(stderr,
                      "jisuanji: the session bus (DBUS_SESSION_BUS_ADDRESS=%s) %s; going on without it, "
@@ -160,7 +166,6 @@ bool settleDesktop(bool platformChosen, std::chrono::milliseconds patience) {
         ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);  // NOLINT(concurrency-mt-unsafe): one thread yet
     }
 
-    const char compositorSaid = answer(!compositor.empty(), bus.empty() ? 0 : 1, kNone);
     const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
     if (compositorSaid == kSilent) {
         const std::string name = cli::quoted(qgetenv("WAYLAND_DISPLAY").toStdString());
