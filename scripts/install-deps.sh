@@ -31,7 +31,7 @@ for tier in "$@"; do
     test)
         packages+=(clang libclang-rt-dev clang-tidy clang-format
             libgtest-dev libgmock-dev googletest libbenchmark-dev
-            weston xwayland xvfb xauth x11-utils xdotool xclip xfonts-base x11-apps libx11-dev libxdamage-dev
+            weston xwayland openbox xvfb xauth x11-utils xdotool xclip xfonts-base x11-apps libx11-dev libxdamage-dev
             dbus at-spi2-core python3-pyatspi
             dpkg-dev build-essential debhelper pkgconf lintian appstream desktop-file-utils time
             g++-arm-linux-gnueabihf qemu-user

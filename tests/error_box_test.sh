@@ -4,11 +4,12 @@
 # or its window destroyed from outside), the next error shows a box again;
 # no key typed right after an answer is lost, and every error of a quick
 # run shows its box; and a couple of hundred boxes leave resident memory
-# flat.
+# flat. With --window-manager the same under openbox, but for the quick
+# and the memory runs.
 # Run inside a session bus, under tests/x_server.sh: keys are found by
 # their accessible names (tests/key_places.py).
 set -euo pipefail
-app=${1:?usage: error_box_test.sh JISUANJI}
+app=${1:?usage: error_box_test.sh JISUANJI [--window-manager]}
 here=$(dirname "$0")
 failures=0
 # How many boxes the long runs show. Under the sanitizers, which look there
@@ -16,13 +17,32 @@ failures=0
 many=200
 [[ ${JISUANJI_SANITIZED:-0} == 1 ]] && many=20
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+finish() {
+    echo "error_box: $((failures == 0 ? 1 : 0)) passed, $failures failed"
+    exit $((failures != 0))
+}
+# With --window-manager, under openbox, as on a desktop: the window
+# manager reparents, focuses and unmaps the windows in its own time.
+managed=false
+if [[ ${2:-} == --window-manager ]]; then
+    managed=true
+    openbox --sm-disable 2>/dev/null &
+    manager=$!
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        kill -0 "$manager" 2>/dev/null || { echo "FAIL: openbox did not start"; exit 1; }
+        sleep 0.02
+    done
+fi
 
 declare -A at  # where each key is on the screen, by accessible name
 start() {
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$app" "$@" 2>/dev/null &
     pid=$!
-    # However long a loaded machine takes to show it (ctest's time-out bounds the wait).
-    main=$(xdotool search --sync --onlyvisible --pid "$pid" --name '^計算機$' | head -1)
+    # However long a loaded machine takes to show it (ctest's time-out
+    # bounds the wait). A search fails now and then under a window manager,
+    # whose frames come and go while it looks at them.
+    main=
+    until [[ -n $main ]]; do main=$(shownWindows | head -1); [[ -n $main ]] || sleep 0.02; done
     at=()
     while read -r name x y; do at[$name]="$x $y"; done < <(/usr/bin/python3 "$here/key_places.py" "$pid")
 }
@@ -164,6 +184,36 @@ for delay in 0 10 40 100; do answered "key --delay $delay Return 5"; done
 answered paused
 answered "keydown Return keydown 5 keyup Return keyup 5"
 answered "key --delay 10 Escape 5"
+# Another program closes or unmaps the box, and a key follows at once or
+# up to 50 ms later: the key is the calculator's. A window manager, seeing
+# the focused window go, parks the focus on a window of its own while it
+# picks the next one (openbox does), and a key typed meanwhile is its, not
+# ours: under one, the key waits until the calculator has the focus again.
+calculatorFocused() {
+    for _ in $(seq 500); do
+        [[ $(xdotool getwindowfocus 2>/dev/null) == "$main" ]] && return 0
+        sleep 0.02
+    done
+    return 1
+}
+for how in windowunmap windowclose; do
+    for delay in 0 0.01 0.025 0.05; do
+        xdotool key Escape 9 slash 0 slash
+        w=$(focusedBox)
+        [[ -n $w ]] || { fail "$how $delay: no box"; continue; }
+        if $managed; then
+            xdotool "$how" "$w"
+            calculatorFocused || fail "after '$how' the calculator never had the keyboard again"
+            xdotool key 5
+        else
+            xdotool "$how" "$w" sleep "$delay" key 5
+        fi
+        shown 9/05 || fail "after '$how' and a key $delay s later the display shows '$(xclip -o -selection clipboard 2>/dev/null)', not 9/05"
+        $managed && break  # the delay is not the key's
+    done
+done
+# The quick run and the memory run look at the program alone.
+$managed && { stop; finish; }
 # Errors in quick succession, each answered as soon as its box is shown,
 # and the next error typed straight after the answer: a box for each. Each
 # box is counted as X maps it, so a loaded machine can slow the run but not
@@ -209,6 +259,4 @@ if [[ ${JISUANJI_SANITIZED:-0} != 1 ]] && ((grown > 100)); then
     fail "resident memory grew $grown KiB over $many error boxes"
 fi
 stop
-
-echo "error_box: $((failures == 0 ? 1 : 0)) passed, $failures failed"
-exit $((failures != 0))
+finish

@@ -1,12 +1,12 @@
 #include "window/error_report.h"
 
 #include <QAbstractButton>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QPointer>
 #include <QSet>
+#include <QWindow>
 #include <utility>
 
 #include "presentation/controls.h"
@@ -32,35 +32,31 @@ namespace {
 // through only after a fresh press of its key. No timing is involved.
 class FreshKeysOnly final : public QObject {
 public:
-    explicit FreshKeysOnly(QMessageBox* box) : QObject(box), box_(box) { qApp->installEventFilter(this); }
+    explicit FreshKeysOnly(QMessageBox* box) : QObject(box), box_(box) {}
 
-    // For each showing of the box.
-    void forget() {
+    // For each showing of the box, once it is shown. It watches the box's
+    // own window, which every key typed to the box reaches once, before
+    // any of its widgets; installed again, a filter is not doubled.
+    void opened() {
         pressed_.clear();
         lastRelease_ = {};
-        passed_ = {};
+        box_->windowHandle()->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject* /*window*/, QEvent* event) override {
         const QEvent::Type type = event->type();
         if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget == nullptr || (widget != box_ && !box_->isAncestorOf(widget))) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         // Keys typed in the same moment as the answer were sent to the box's
         // window before it closed: they are the calculator's.
         if (!box_->isVisible()) {
-            QWidget* calculator = box_->parentWidget();
-            if (calculator != nullptr) {
+            if (QWidget* calculator = box_->parentWidget(); calculator != nullptr) {
                 QWidget* focused = calculator->focusWidget();
                 QCoreApplication::sendEvent(focused != nullptr ? focused : calculator, key);
             }
-            key->accept();  // forwarded once, not again from each widget it would climb
             return true;
         }
-        // The event the button did not take, on its way up to the box.
-        if (passed_.is(*key)) return false;
         bool fresh = false;
         if (type == QEvent::KeyRelease) {
             lastRelease_ = {key->key(), key->timestamp()};
@@ -70,7 +66,6 @@ protected:
             fresh = !key->isAutoRepeat() && !pressed_.contains(key->key()) && !pairedWithRelease;
             if (fresh) pressed_.insert(key->key());
         }
-        if (fresh) passed_ = {key, key->type(), key->key(), key->timestamp()};
         return !fresh;
     }
 
@@ -79,20 +74,10 @@ private:
         int key = 0;
         quint64 timestamp = 0;
     };
-    struct Passed {
-        const QKeyEvent* event = nullptr;  // events may share an address: compared with the rest
-        QEvent::Type type = QEvent::None;
-        int key = 0;
-        quint64 timestamp = 0;
-        [[nodiscard]] bool is(const QKeyEvent& other) const {
-            return event == &other && type == other.type() && key == other.key() && timestamp == other.timestamp();
-        }
-    };
 
     QMessageBox* box_;
     QSet<int> pressed_;  // pressed while the box is shown, not yet released
     Release lastRelease_;
-    Passed passed_;
 };
 
 }  // namespace
@@ -119,10 +104,14 @@ public:
     }
 
     void done(int result) override {
-        const bool shown = isVisible();
         setResult(result);
-        hide();  // ends exec()
-        if (QWidget* calculator = parentWidget(); calculator != nullptr && shown) calculator->activateWindow();
+        // The keyboard back to the calculator before the box goes: hidden
+        // first, the box would leave the focus to a window manager, which
+        // parks it on a window of its own while it chooses, and keys typed
+        // meanwhile would be lost.
+        if (QWidget* calculator = parentWidget(); calculator != nullptr && isVisible()) calculator->activateWindow();
+        hide();
+        emit finished(result);
     }
 };
 
@@ -150,19 +139,25 @@ ErrorReport::~ErrorReport() = default;
 bool ErrorReport::isOpen() const { return box_ != nullptr && box_->box->isVisible(); }
 
 void ErrorReport::show(const rt::RuntimeError& error) {
-    if (isOpen()) return;  // one at a time: the open box keeps its text
+    if (isOpen()) return;                                             // one at a time: the open box keeps its text
+    if (box_ != nullptr && box_->outside->destroyed()) box_.reset();  // its window is gone: a new box
     if (box_ == nullptr) {
         auto made = makeErrorReport(parent_, error);
         auto* keys = new FreshKeysOnly(made.get());
         auto* outside = new X11BoxWatch(made.get());
+        // Queued: the box may be answered from inside the X watch's look at an event.
+        QObject::connect(
+            made.get(), &QDialog::finished, parent_, [this] { answered(); }, Qt::QueuedConnection);
         box_ = std::make_unique<Box>(Box{std::move(made), keys, outside});
     } else {
         box_->box->setText(errorReportText(error));
-        box_->keys->forget();
     }
-    box_->box->exec();
-    if (box_->outside->takeCloseAsked()) parent_->close();
-    if (box_->outside->destroyed()) box_.reset();  // its window is gone: the next error makes a new one
+    box_->box->open();
+    box_->keys->opened();
+}
+
+void ErrorReport::answered() {
+    if (box_ != nullptr && box_->outside->takeCloseAsked()) parent_->close();
 }
 
 }  // namespace gui

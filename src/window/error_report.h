@@ -17,9 +17,11 @@ namespace gui {
 // direction, so it looks the same in every locale.
 [[nodiscard]] std::unique_ptr<QMessageBox> makeErrorReport(QWidget* parent, const rt::RuntimeError& error);
 
-// A window's error reports: shown modally, one at a time; the calculator
-// goes on once each is answered. One box serves every report, so that
-// errors cost no memory however many there are.
+// A window's error reports, one at a time, each opened over the calculator
+// (window-modal) and answered later: show() returns at once, with no event
+// loop of its own, and the calculator takes keys again once the box is
+// answered. One box serves every report, so that errors cost no memory
+// however many there are.
 class ErrorReport {
 public:
     explicit ErrorReport(QWidget* parent);
@@ -30,6 +32,7 @@ public:
     [[nodiscard]] bool isOpen() const;
 
 private:
+    void answered();
     struct Box;
     QWidget* parent_;
     std::unique_ptr<Box> box_;
