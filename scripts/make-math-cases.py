@@ -40,13 +40,55 @@ hard = [
 hard_logs = [1 + 2**-52, 1 - 2**-53, 2, 10, 0.5, 0.1, math.e, 1.7976931348623157e308, 2.2250738585072014e-308,
              5e-324, 1e-300, 1e300, 0.7071067811865476, 1.4142135623730951]
 
-# Arguments whose results lie so near a midpoint of two doubles that the
-# binary128 path hands them to the exact one: each function at least once.
-exact_path = [
-    ("Cosine", float.fromhex("0x1.6a09e667f3bc6p-27")), ("Sine", float.fromhex("0x1.7137449123eecp-26")),
-    ("Tangent", float.fromhex("0x1.250bfe1b082f2p-26")), ("NaturalLog", float.fromhex("0x1.ffffffffffffep-1")),
-    ("NaturalLog", float.fromhex("0x1.0000000000006p+0")), ("NaturalLog", float.fromhex("0x1.ffffffffffff4p-1")),
-]
+# Arguments whose results lie so near a midpoint of two doubles that only
+# the exact path can round them: each within 2^-90 of one, far inside the
+# fast path's error bound, so that its rounding test must hand every one on.
+# Built, not searched for: near 0, sin x = x - x^3/6 + ..., tan x =
+# x + x^3/3 + ... and cos x = 1 - x^2/2 + ... pass a midpoint wherever the
+# small terms make half a unit (or one and a half, ...) of the result's last
+# place, and the double nearest that x is close enough; log(1 + n 2^-52) =
+# n 2^-52 - n^2 2^-105 + ... lies just off a midpoint for the n whose square
+# makes half a unit there, as do some 1 - n 2^-53 below 1.
+
+
+def solved(function, offset, start):
+    """The double nearest the x near start where function(x) = offset."""
+    return float(mpmath.findroot(lambda x: function(x) - offset, mpmath.mpf(start)))
+
+
+def near_zero_cases():
+    cases = []
+    for exponent in range(-27, -23):
+        unit = mpmath.mpf(2) ** (exponent - 52)  # the last place of x in [2^e, 2^(e+1))
+        for halves in (1, 3, 5):
+            for name, small, guess in (("Sine", lambda x: x - mpmath.sin(x), lambda d: (6 * d) ** (1 / 3)),
+                                       ("Tangent", lambda x: mpmath.tan(x) - x, lambda d: (3 * d) ** (1 / 3))):
+                offset = halves * unit / 2
+                x = solved(small, offset, guess(offset))
+                if 2.0**exponent <= x < 2.0 ** (exponent + 1):
+                    cases.append((name, x))
+    for halves in range(1, 12, 2):  # cos x = 1 - halves 2^-54
+        cases.append(("Cosine", solved(lambda x: 1 - mpmath.cos(x), halves * mpmath.mpf(2) ** -54,
+                                       mpmath.sqrt(halves * mpmath.mpf(2) ** -53))))
+    return cases
+
+
+def near_one_cases():
+    above = [1 + n * 2.0**-52 for n in (1, 6, 20, 28, 72, 88, 104, 120)]
+    below = [1 - n * 2.0**-53 for n in (2, 12, 40, 56, 144, 176, 208, 240)]
+    return [("NaturalLog", x) for x in above + below]
+
+
+def midpoint_distance(function, x):
+    """How far f(x) lies from the nearest midpoint, relative to f(x)."""
+    exact = FUNCTIONS[function](mpmath.mpf(x))
+    nearest_double = nearest(exact)
+    gap = mpmath.mpf(math.nextafter(nearest_double, math.inf if exact > nearest_double else -math.inf))
+    midpoint = (mpmath.mpf(nearest_double) + gap) / 2
+    return abs(exact - midpoint) / abs(exact)
+
+
+exact_path = [case for case in near_zero_cases() + near_one_cases() if midpoint_distance(*case) < mpmath.mpf(2) ** -90]
 
 
 def row(function, x, note):

@@ -35,17 +35,27 @@ if [[ ${2:-} == --window-manager ]]; then
 fi
 
 declare -A at  # where each key is on the screen, by accessible name
+appLog=$(mktemp)
+trap 'rm -f "$appLog"' EXIT
 start() {
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$app" "$@" 2>/dev/null &
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$app" "$@" 2>"$appLog" &
     pid=$!
-    # However long a loaded machine takes to show it (ctest's time-out
-    # bounds the wait). A search fails now and then under a window manager,
+    # However long a loaded machine takes to show it, up to two minutes,
+    # while it runs. A search fails now and then under a window manager,
     # whose frames come and go while it looks at them.
     main=
-    until [[ -n $main ]]; do main=$(shownWindows | head -1); [[ -n $main ]] || sleep 0.02; done
+    for _ in $(seq 6000); do
+        main=$(shownWindows | head -1)
+        [[ -n $main ]] || ! running "$pid" && break
+        sleep 0.02
+    done
+    [[ -n $main ]] || { fail "the calculator showed no window; it said: $(cat "$appLog")"; stop; finish; }
     at=()
-    while read -r name x y; do at[$name]="$x $y"; done < <(/usr/bin/python3 "$here/key_places.py" "$pid")
+    while read -r name x y; do at[$name]="$x $y"; done < <(timeout 60 /usr/bin/python3 "$here/key_places.py" "$pid")
 }
+# Running, not yet ended (an ended child the shell has not reaped yet
+# still answers kill -0).
+running() { local state; state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) && [[ -n $state && $state != Z ]]; }
 stop() { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
 
 # The program's shown windows, the calculator and any box: all titled 計算機.
@@ -128,9 +138,6 @@ start
 nine; divide; divide
 [[ -n $(box) ]] || fail "no box before the close"
 askToClose "$main" || fail "WM_DELETE_WINDOW was not sent"
-# Running, not yet ended (an ended child the shell has not reaped yet
-# still answers kill -0).
-running() { local state; state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) && [[ -n $state && $state != Z ]]; }
 for _ in $(seq 200); do running "$pid" || break; sleep 0.05; done
 if running "$pid"; then
     fail "asked to close while a box was open, the calculator stayed"

@@ -308,13 +308,37 @@ inline constexpr std::array<Case, 240> kRandom{{
     {F::NaturalLog, 0x1.4784e4f789e59p+206, 0x1.1e11c2a63f99dp+7},  // log 1.3157573303874679e+62
 }};
 
-inline constexpr std::array<Case, 6> kExactPath{{
-    {F::Cosine, 0x1.6a09e667f3bc6p-27, 0x1.0000000000000p+0},  // cosine of 0x1.6a09e667f3bc6p-27
-    {F::Sine, 0x1.7137449123eecp-26, 0x1.7137449123eecp-26},  // sine of 0x1.7137449123eecp-26
-    {F::Tangent, 0x1.250bfe1b082f2p-26, 0x1.250bfe1b082f2p-26},  // tangent of 0x1.250bfe1b082f2p-26
-    {F::NaturalLog, 0x1.ffffffffffffep-1, -0x1.0000000000001p-52},  // log of 0x1.ffffffffffffep-1
+inline constexpr std::array<Case, 30> kExactPath{{
+    {F::Tangent, 0x1.d12ed0af1a27fp-27, 0x1.d12ed0af1a280p-27},  // tangent of 0x1.d12ed0af1a27fp-27
+    {F::Sine, 0x1.7137449123ef6p-26, 0x1.7137449123ef6p-26},  // sine of 0x1.7137449123ef6p-26
+    {F::Tangent, 0x1.250bfe1b082f5p-26, 0x1.250bfe1b082f6p-26},  // tangent of 0x1.250bfe1b082f5p-26
+    {F::Tangent, 0x1.a6a58d55e307bp-26, 0x1.a6a58d55e307cp-26},  // tangent of 0x1.a6a58d55e307bp-26
+    {F::Tangent, 0x1.f51a62037e954p-26, 0x1.f51a62037e956p-26},  // tangent of 0x1.f51a62037e954p-26
+    {F::Sine, 0x1.4f747439b348bp-25, 0x1.4f747439b3489p-25},  // sine of 0x1.4f747439b348bp-25
+    {F::Tangent, 0x1.0a402fcc79297p-25, 0x1.0a402fcc79298p-25},  // tangent of 0x1.0a402fcc79297p-25
+    {F::Sine, 0x1.8db9cb7511e9ep-25, 0x1.8db9cb7511e9bp-25},  // sine of 0x1.8db9cb7511e9ep-25
+    {F::Tangent, 0x1.3bacd6561ff5dp-25, 0x1.3bacd6561ff60p-25},  // tangent of 0x1.3bacd6561ff5dp-25
+    {F::Cosine, 0x1.6a09e667f3bcdp-27, 0x1.fffffffffffffp-1},  // cosine of 0x1.6a09e667f3bcdp-27
+    {F::Cosine, 0x1.3988e1409212fp-26, 0x1.ffffffffffffep-1},  // cosine of 0x1.3988e1409212fp-26
+    {F::Cosine, 0x1.94c583ada5b53p-26, 0x1.ffffffffffffdp-1},  // cosine of 0x1.94c583ada5b53p-26
+    {F::Cosine, 0x1.deeea11683f49p-26, 0x1.ffffffffffffdp-1},  // cosine of 0x1.deeea11683f49p-26
+    {F::Cosine, 0x1.0f876ccdf6cdap-25, 0x1.ffffffffffffbp-1},  // cosine of 0x1.0f876ccdf6cdap-25
+    {F::Cosine, 0x1.2c2fc595456a7p-25, 0x1.ffffffffffffbp-1},  // cosine of 0x1.2c2fc595456a7p-25
     {F::NaturalLog, 0x1.0000000000006p+0, 0x1.7fffffffffffcp-50},  // log of 0x1.0000000000006p+0
+    {F::NaturalLog, 0x1.0000000000014p+0, 0x1.3fffffffffff4p-48},  // log of 0x1.0000000000014p+0
+    {F::NaturalLog, 0x1.000000000001cp+0, 0x1.bffffffffffe8p-48},  // log of 0x1.000000000001cp+0
+    {F::NaturalLog, 0x1.0000000000048p+0, 0x1.1ffffffffffd8p-46},  // log of 0x1.0000000000048p+0
+    {F::NaturalLog, 0x1.0000000000058p+0, 0x1.5ffffffffffc4p-46},  // log of 0x1.0000000000058p+0
+    {F::NaturalLog, 0x1.0000000000068p+0, 0x1.9ffffffffffacp-46},  // log of 0x1.0000000000068p+0
+    {F::NaturalLog, 0x1.0000000000078p+0, 0x1.dffffffffff90p-46},  // log of 0x1.0000000000078p+0
+    {F::NaturalLog, 0x1.ffffffffffffep-1, -0x1.0000000000001p-52},  // log of 0x1.ffffffffffffep-1
     {F::NaturalLog, 0x1.ffffffffffff4p-1, -0x1.8000000000005p-50},  // log of 0x1.ffffffffffff4p-1
+    {F::NaturalLog, 0x1.fffffffffffd8p-1, -0x1.400000000000dp-48},  // log of 0x1.fffffffffffd8p-1
+    {F::NaturalLog, 0x1.fffffffffffc8p-1, -0x1.c000000000019p-48},  // log of 0x1.fffffffffffc8p-1
+    {F::NaturalLog, 0x1.fffffffffff70p-1, -0x1.2000000000029p-46},  // log of 0x1.fffffffffff70p-1
+    {F::NaturalLog, 0x1.fffffffffff50p-1, -0x1.600000000003dp-46},  // log of 0x1.fffffffffff50p-1
+    {F::NaturalLog, 0x1.fffffffffff30p-1, -0x1.a000000000055p-46},  // log of 0x1.fffffffffff30p-1
+    {F::NaturalLog, 0x1.fffffffffff10p-1, -0x1.e000000000071p-46},  // log of 0x1.fffffffffff10p-1
 }};
 
 }  // namespace math_cases

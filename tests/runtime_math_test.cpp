@@ -4,9 +4,13 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "math_cases.h"
 #include "runtime/exact_math.h"
+#include "runtime/fast_math.h"
+#include "runtime/math_tables.h"
 #include "runtime/math.h"
 #include "runtime_error_matchers.h"
 
@@ -76,9 +80,8 @@ TEST(RuntimeMath, ResultsNearAMidpointTakeTheExactPath) {
     }
 }
 
-// Where the target has no binary128 type (32-bit Arm), the exact path alone
-// rounds every result, from the C library's double; checked here on every
-// build.
+// The exact path alone, the arbiter of the fast one, rounds every case
+// from the C library's double.
 template <std::size_t N>
 void expectExactPathAloneRounds(const std::array<Case, N>& cases) {
     for (const Case& c : cases) {
@@ -90,6 +93,75 @@ TEST(RuntimeMath, ExactPathAloneRoundsEveryCase) {
     expectExactPathAloneRounds(math_cases::kHard);
     expectExactPathAloneRounds(math_cases::kRandom);
     expectExactPathAloneRounds(math_cases::kExactPath);
+}
+
+// Whether f(x) lies within margin of hi + lo, by the exact path.
+bool within(F function, double x, rt::detail::DoubleDouble value, double margin) {
+    const rt::detail::ExactValue exact(function, x);
+    if (margin == 0) return exact.compareWith(value.hi, value.lo) == 0;
+    return exact.compareWith(value.hi, value.lo - margin) > 0 && exact.compareWith(value.hi, value.lo + margin) < 0;
+}
+
+// Seeded arguments of every magnitude the calculator passes: angles from
+// 2^-28 to 2^40 radians and a few beyond (the exact path reduces those),
+// logarithms over the whole range of doubles and close to 1 on both sides;
+// and the arguments that stretch the series furthest.
+std::vector<std::pair<F, double>> seededArguments() {
+    std::mt19937_64 random(20261214);
+    std::uniform_real_distribution<double> unit(0, 1);
+    std::vector<std::pair<F, double>> arguments;
+    for (int i = 0; i < 150; ++i) {
+        const double angle = std::ldexp(1 + unit(random), static_cast<int>(unit(random) * 68) - 28);
+        const double huge = std::ldexp(1 + unit(random), 30 + static_cast<int>(unit(random) * 990));
+        const double sign = i % 2 == 0 ? 1 : -1;
+        for (const F function : {F::Sine, F::Cosine, F::Tangent}) {
+            arguments.emplace_back(function, sign * angle);
+            if (i % 10 == 0) arguments.emplace_back(function, sign * huge);
+        }
+        arguments.emplace_back(F::NaturalLog, std::ldexp(1 + unit(random), static_cast<int>(unit(random) * 2097) - 1074));
+        const double nearOne = std::ldexp(unit(random), -static_cast<int>(unit(random) * 52));
+        arguments.emplace_back(F::NaturalLog, 1 + nearOne);
+        arguments.emplace_back(F::NaturalLog, 1 - nearOne / 2);
+    }
+    // Where the series are at their longest: |t| = 1/128 and |u| = 2^-12.
+    for (int j = 1; j < 100; j += 2) arguments.emplace_back(F::Sine, j / 128.0);
+    for (int n = 1; n < 28; n += 2) {
+        arguments.emplace_back(F::NaturalLog, 1 + n * 0x1p-12);
+        arguments.emplace_back(F::NaturalLog, 1 - n * 0x1p-12);
+    }
+    return arguments;
+}
+
+// The fast evaluation itself, before rounding, within its stated bound of
+// the exact value: a dropped term or a weaker table fails here even where
+// the rounded results still come out right.
+TEST(RuntimeMath, FastValueStaysWithinItsBound) {
+    for (const auto& [function, x] : seededArguments()) {
+        const std::optional<rt::detail::DoubleDouble> value = rt::detail::fastValue(function, x);
+        if (!value) continue;  // handed to the exact path
+        EXPECT_TRUE(within(function, x, *value, std::fabs(value->hi) * rt::detail::kFastErrorBound))
+            << "function " << static_cast<int>(function) << " of " << std::hexfloat << x;
+    }
+}
+
+// Every table entry as good as its form allows: two doubles to 2^-104 of
+// the value; a head, a multiple of 2^-42, and a tail to 2^-95 absolute.
+TEST(RuntimeMath, FastTablesHoldTheExactValues) {
+    namespace tables = rt::detail::tables;
+    for (std::size_t j = 1; j < tables::kSineCosine.size(); ++j) {
+        const tables::SineCosine& entry = tables::kSineCosine.at(j);
+        const double a = static_cast<double>(j) / 64;
+        EXPECT_TRUE(within(F::Sine, a, {entry.sineHi, entry.sineLo}, entry.sineHi * 0x1p-104)) << "sin " << j << "/64";
+        EXPECT_TRUE(within(F::Cosine, a, {entry.cosineHi, entry.cosineLo}, entry.cosineHi * 0x1p-104)) << "cos " << j << "/64";
+    }
+    std::vector<tables::Inverse> inverses(tables::kInverse.begin(), tables::kInverse.end());
+    inverses.insert(inverses.end(), tables::kFineInverse.begin(), tables::kFineInverse.end());
+    for (const tables::Inverse& entry : inverses) {
+        const double margin = entry.r == 1 ? 0 : 0x1p-95;  // log 1 = 0 exactly
+        EXPECT_TRUE(within(F::NaturalLog, entry.r, {-entry.minusLogHead, -entry.minusLogTail}, margin))
+            << "log " << std::hexfloat << entry.r;
+        EXPECT_EQ(std::ldexp(entry.minusLogHead, 42), std::round(std::ldexp(entry.minusLogHead, 42))) << std::hexfloat << entry.r;
+    }
 }
 
 // Infinity and NaN return at once: NaN from the angle functions, infinity

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/double_double.h"
 #include "runtime/fixed_point.h"
 
 namespace rt::detail {
@@ -17,17 +18,29 @@ public:
     // The sign of f(x) less the midpoint of the doubles a and b (a
     // zero-signed midpoint is exact in it).
     [[nodiscard]] int compareWithMidpoint(double a, double b) const;
+    // The sign of f(x) less hi + lo.
+    [[nodiscard]] int compareWith(double hi, double lo) const;
     // The double nearest f(x), found from a double a few units away.
     [[nodiscard]] double roundedFrom(double estimate) const;
 
 private:
+    [[nodiscard]] int compareWith(const Fixed& other) const;
+
     Function function_;
     Fixed value_;   // the sine, cosine or logarithm; for the tangent the sine
     Fixed cosine_;  // for the tangent
 };
 
+// x >= 0 modulo pi/2, for huge x: the angle left, in [-pi/4, pi/4], to
+// 2^-96 of itself, and the multiple of pi/2 taken off, modulo 4.
+struct QuarterTurns {
+    DoubleDouble angle;
+    unsigned quadrant = 0;
+};
+[[nodiscard]] QuarterTurns reduceExactly(double x);
+
 // The double nearest f(x) by the exact path alone, from the C library's
-// double as the first guess: where the target has no binary128 type.
+// double as the first guess: the arbiter the tests hold the fast path to.
 [[nodiscard]] double exactlyRounded(Function function, double x);
 
 // Whether f(x) lies above the midpoint of the doubles a and b.

@@ -15,7 +15,7 @@ struct Split {
 
 // A signed fixed-point number with 96 integer and 1408 fraction bits, in
 // two's complement. Slow but simple: it settles the few results that the
-// fast binary128 path cannot round with certainty. Products and quotients
+// fast path cannot round with certainty. Products and quotients
 // truncate; every other operation is exact.
 class Fixed {
 public:

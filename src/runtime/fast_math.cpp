@@ -1,0 +1,207 @@
+#include "runtime/fast_math.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+#include "runtime/math_tables.h"
+
+// Error bounds. Below, u = 2^-53, and each double-double operation adds its
+// relative error from double_double.h (at most 2^-102). All bounds are
+// relative to the value they bound unless said to be absolute.
+//
+// Reduction, x in (pi/4, 2^30): k = x 2/pi rounded, so k < 2^29.4, and
+// r = x - k C1 - k C2 - k C3, with C1 + C2 + C3 = pi/2 - d, |d| < 2^-163
+// (math_tables.h). The products k Ci are exact as double-doubles (twoProduct)
+// but for the low half of k C3 (below 2^-130, dropped); k d is below
+// 2^-133. Five double-double additions, each of error 2^-105 relative to a
+// partial sum below |r| + 2^-22, add at most 2^-102.7 |r| + 2^-124.7. So
+// the error of r is below 2^-124.5 + 2^-102.7 |r|, which is 2^-84.5 |r| for
+// |r| >= 2^-40. Closer to a multiple of pi/2 (the closest double, near
+// 2^1000, comes within 2^-61 of one) only the exact path can tell:
+// fastValue gives up, which no argument below 2^30 but those within 2^-40
+// of k pi/2 makes it do. From 2^30 on, the exact path reduces (over 1,300
+// bits), and its angle, cut to five 32-bit words, is good to 2^-96.
+// Through sin, cos and tan an error e |r| in r becomes at most 2e of the
+// result (|r| <= pi/4 + 2^-23).
+//
+// sin r and cos r, |r| <= pi/4 + 2^-23: r = a + t with a = j/64 from the
+// table (each value to 2^-106) and |t| <= 2^-7. The series of sin t
+// stops after t^9 (the rest is below 2^-95 |t|), of cos t - 1 after t^8
+// (below 2^-91); their terms past the first are summed in doubles, whose
+// rounding (2^-51 of a sum below 2^-20.9 of the first) costs 2^-86 of
+// sin t and 2^-85 absolute of cos t. Then sin r = S + (S c + C s) and
+// cos r = C + (C c - S s), with S, C the table's sin a, cos a, s = sin t,
+// c = cos t - 1: with |r| >= 2^-7 for j > 0 there is no cancellation, and
+// the dozen double-double operations add under 2^-98. Tangent divides
+// (2^-102 more). Altogether under 2^-83.
+//
+// Logarithm: x = m 2^e with m in [sqrt(1/2), sqrt(2)); r1 from the first
+// table, a 10-bit approximation of 1/m, so that u1 = m r1 - 1 is exact as
+// a double-double (m r1 has 64 bits) and |u1| < 2^-7.3; r2 from the second,
+// 1/(1 + i/2048) for i/2048 nearest u1, and u = (1 + u1) r2 - 1 =
+// (r2 - 1) + u1 r2, whose two large parts cancel exactly (Sterbenz), good
+// to 2^-113 absolute, |u| < 2^-11.99. Then log x = e log 2 - log r1 -
+// log r2 + log(1 + u): the heads of the first three, multiples of 2^-42
+// below 2^10, add exactly, and their tails (each good to 2^-95 absolute)
+// in a double. log(1 + u) = u - u^2/2 + u^3 (1/3 - u/4 + ... + u^4/7):
+// the rest is below 2^-84 |u|; u^2/2 is exact as a double-double; the
+// cubic part, four roundings deep, errs by 2^-51 of its 2^-24/3 |u|, that
+// is 2^-76.6 |u|. The result is at least |u| (r1 = r2 = 1), or at least
+// 2^-12 against |u| <= 2^-11.99 (r2 != 1), or 2^-8.1 (r1 != 1); as x
+// approaches 1, r1 = r2 = 1 and the log of each is 0 exactly, so that no
+// cancellation creeps in. Two double-double additions add 2^-104.
+// Altogether under 2^-76.
+//
+// kFastErrorBound, 2^-75, leaves a margin over the worst of these: the
+// logarithm's cubic part. A result passes the rounding test unless it lies
+// within 2^-74 of a midpoint, which a random argument does once in some
+// 2^20 times.
+
+namespace rt::detail {
+
+namespace {
+
+// The angle in [-pi/4 - 2^-23, pi/4 + 2^-23].
+using Reduced = QuarterTurns;
+
+constexpr double kQuarterPi = 0x1.921fb54442d18p-1;
+constexpr double kCloseToAMultiple = 0x1p-40;
+
+// x >= 0 modulo pi/2; nothing within 2^-40 of a nonzero multiple.
+std::optional<Reduced> reduce(double x) {
+    if (x <= kQuarterPi) return Reduced{{x, 0}, 0};
+    Reduced reduced;
+    if (x < 0x1p30) {
+        const auto quarterTurns = static_cast<std::int64_t>(x * tables::kTwoOverPi + 0.5);  // rounded: x > 0
+        const auto k = static_cast<double>(quarterTurns);
+        const DoubleDouble first = twoProduct(k, tables::kHalfPi[0]);
+        const DoubleDouble second = twoProduct(k, tables::kHalfPi[1]);
+        DoubleDouble r = twoSum(x, -first.hi);
+        r = r + -first.lo;
+        r = r + -second.hi;
+        r = r + -second.lo;
+        r = r + -(k * tables::kHalfPi[2]);
+        reduced = {r, static_cast<unsigned>(quarterTurns % 4)};
+    } else {
+        reduced = reduceExactly(x);
+    }
+    if (std::fabs(reduced.angle.hi) < kCloseToAMultiple) return std::nullopt;
+    return reduced;
+}
+
+// r = a + t, a = j/64: sin a and cos a from the table, sin t and cos t - 1
+// by their series; sin r and cos r from them, each only when asked for.
+struct AngleParts {
+    DoubleDouble tableSine;
+    DoubleDouble tableCosine;
+    DoubleDouble s;  // sin t
+    DoubleDouble c;  // cos t - 1
+    bool nearZero = false;  // a = 0
+    bool negative = false;  // r < 0: sin r = -sin |r|
+};
+
+AngleParts anglePartsOf(DoubleDouble r) {
+    AngleParts parts;
+    parts.negative = r.hi < 0;
+    if (parts.negative) r = -r;
+    const auto j = static_cast<std::size_t>(r.hi * 64 + 0.5);  // rounded: r.hi >= 0
+    const tables::SineCosine& entry = tables::kSineCosine.at(j);
+    parts.tableSine = {entry.sineHi, entry.sineLo};
+    parts.tableCosine = {entry.cosineHi, entry.cosineLo};
+    parts.nearZero = j == 0;
+
+    const DoubleDouble t = twoSum(r.hi - static_cast<double>(j) / 64, r.lo);  // the difference is exact
+    const DoubleDouble square = t * t;
+    const double q = square.hi;
+    const auto& sn = tables::kSineSeries;
+    const auto& cs = tables::kCosineSeries;
+    const DoubleDouble sineRest = DoubleDouble{sn[0], sn[1]} + q * (sn[2] + q * (sn[3] + q * sn[4]));
+    parts.s = t + (t * square) * sineRest;
+    parts.c = square * (DoubleDouble{cs[0], 0} + q * (cs[1] + q * (cs[2] + q * cs[3])));
+    return parts;
+}
+
+// sin r = sin a + (sin a (cos t - 1) + cos a sin t)
+DoubleDouble sineOf(const AngleParts& p) {
+    const DoubleDouble sine = p.nearZero ? p.s : p.tableSine + (p.tableSine * p.c + p.tableCosine * p.s);
+    return p.negative ? -sine : sine;
+}
+
+// cos r = cos a + (cos a (cos t - 1) - sin a sin t)
+DoubleDouble cosineOf(const AngleParts& p) {
+    if (p.nearZero) return p.c + 1.0;
+    return p.tableCosine + (p.tableCosine * p.c + -(p.tableSine * p.s));
+}
+
+// x = m 2^e, m in [1, 2), for finite x > 0: frexp's work without its call.
+std::pair<double, int> mantissaAndExponent(double x) {
+    int bias = 1023;
+    if (x < 0x1p-1022) {  // subnormal
+        x *= 0x1p54;
+        bias += 54;
+    }
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    const auto exponent = static_cast<int>(bits >> 52U) - bias;
+    bits = (bits & ((std::uint64_t{1} << 52U) - 1)) | (std::uint64_t{1023} << 52U);
+    double m = 0;
+    std::memcpy(&m, &bits, sizeof m);
+    return {m, exponent};
+}
+
+DoubleDouble logarithm(double x) {
+    auto [m, exponent] = mantissaAndExponent(x);
+    if (m >= 0x1.6a09e667f3bcdp+0) {
+        m /= 2;
+        ++exponent;
+    }
+    // 1 + u1 = m r1, |u1| < 2^-7.3, exact as a double-double.
+    const tables::Inverse& coarse = tables::kInverse.at(static_cast<std::size_t>(m * 128 + 0.5) - 90);
+    const DoubleDouble product = twoProduct(m, coarse.r);
+    const DoubleDouble u1 = fastTwoSum(product.hi - 1, product.lo);  // the difference is exact
+    // 1 + u = (1 + u1) r2, |u| < 2^-11.99: (r2 - 1) + u1 r2, whose two large
+    // parts cancel exactly.
+    const tables::Inverse& fine = tables::kFineInverse.at(static_cast<std::size_t>(u1.hi * 2048 + 14.5));
+    const DoubleDouble scaled = twoProduct(u1.hi, fine.r);
+    const DoubleDouble u = twoSum((fine.r - 1) + scaled.hi, scaled.lo + u1.lo * fine.r);
+
+    // log x = e log 2 - log r1 - log r2 + log(1 + u); the heads add exactly.
+    const auto e = static_cast<double>(exponent);
+    const double head = e * tables::kLogTwo[0] + coarse.minusLogHead + fine.minusLogHead;
+    const double tails = e * tables::kLogTwo[1] + coarse.minusLogTail + fine.minusLogTail;
+    // log(1 + u) = u - u^2/2 + u^3 (1/3 - u/4 + ...)
+    const double v = u.hi;
+    const DoubleDouble square = twoProduct(v, v);
+    const auto& ls = tables::kLogSeries;
+    const double cube = v * square.hi * (ls[0] + v * (ls[1] + v * (ls[2] + v * (ls[3] + v * ls[4]))));
+    const DoubleDouble sum = twoSum(head, v) + -square.hi / 2;
+    return sum + (tails + (u.lo + ((-square.lo / 2 - v * u.lo) + cube)));
+}
+
+}  // namespace
+
+std::optional<DoubleDouble> fastValue(Function function, double x) {
+    if (function == Function::NaturalLog) return logarithm(x);
+    const std::optional<Reduced> reduced = reduce(std::fabs(x));
+    if (!reduced) return std::nullopt;
+    const AngleParts parts = anglePartsOf(reduced->angle);
+    const unsigned quadrant = reduced->quadrant;
+    const bool odd = quadrant % 2 == 1;
+    DoubleDouble value;
+    switch (function) {
+    case Function::Sine: value = odd ? cosineOf(parts) : sineOf(parts); break;
+    case Function::Cosine: value = odd ? sineOf(parts) : cosineOf(parts); break;
+    default: value = odd ? -(cosineOf(parts) / sineOf(parts)) : sineOf(parts) / cosineOf(parts); break;
+    }
+    // The signs of the four quadrants.
+    const bool negated = function == Function::Cosine ? (quadrant == 1 || quadrant == 2) : (function == Function::Sine && quadrant >= 2);
+    if (negated) value = -value;
+    // Sine and tangent are odd.
+    if (x < 0 && function != Function::Cosine) value = -value;
+    return value;
+}
+
+}  // namespace rt::detail
