@@ -9,6 +9,9 @@ medians() { grep -E '_median|^-|^Benchmark' || true; }
 echo "== key presses through the headless calculator (goal: median <= 150 ns a key; a Sin, Cos, Tan or Log key well under 10 us)"
 "$build/bench/keys_bench" 2>/dev/null | medians
 echo
+echo "== Sin, Cos, Tan and Log against the C library's own functions, same arguments (goal: libc_ratio <= 8)"
+"$build/bench/math_bench" 2>/dev/null | medians
+echo
 echo "== text form against snprintf %.15G / %.7G, same inputs, digits checked equal (goal: >= 3x faster)"
 "$build/bench/text_form_bench" 2>/dev/null | medians
 echo

@@ -103,7 +103,7 @@ bool within(F function, double x, rt::detail::DoubleDouble value, double margin)
 }
 
 // Seeded arguments of every magnitude the calculator passes: angles from
-// 2^-28 to 2^40 radians and a few beyond (the exact path reduces those),
+// 2^-28 to 2^52 radians and a few beyond (the exact path reduces those),
 // logarithms over the whole range of doubles and close to 1 on both sides;
 // and the arguments that stretch the series furthest.
 std::vector<std::pair<F, double>> seededArguments() {
@@ -111,7 +111,7 @@ std::vector<std::pair<F, double>> seededArguments() {
     std::uniform_real_distribution<double> unit(0, 1);
     std::vector<std::pair<F, double>> arguments;
     for (int i = 0; i < 150; ++i) {
-        const double angle = std::ldexp(1 + unit(random), static_cast<int>(unit(random) * 68) - 28);
+        const double angle = std::ldexp(1 + unit(random), static_cast<int>(unit(random) * 80) - 28);
         const double huge = std::ldexp(1 + unit(random), 30 + static_cast<int>(unit(random) * 990));
         const double sign = i % 2 == 0 ? 1 : -1;
         for (const F function : {F::Sine, F::Cosine, F::Tangent}) {

@@ -12,22 +12,23 @@
 // relative error from double_double.h (at most 2^-102). All bounds are
 // relative to the value they bound unless said to be absolute.
 //
-// Reduction, x in (pi/4, 2^30): k = x 2/pi rounded, so k < 2^29.4, and
+// Reduction, x in (pi/4, 2^52): k = x 2/pi rounded, so k < 2^51.4, and
 // r = x - k C1 - k C2 - k C3, with C1 + C2 + C3 = pi/2 - d, |d| < 2^-163
-// (math_tables.h). The products k Ci are exact as double-doubles (twoProduct)
-// but for the low half of k C3 (below 2^-130, dropped); k d is below
-// 2^-133. Five double-double additions, each of error 2^-105 relative to a
-// partial sum below |r| + 2^-22, add at most 2^-102.7 |r| + 2^-124.7. So
-// the error of r is below 2^-124.5 + 2^-102.7 |r|, which is 2^-84.5 |r| for
-// |r| >= 2^-40. Closer to a multiple of pi/2 (the closest double, near
-// 2^1000, comes within 2^-61 of one) only the exact path can tell:
-// fastValue gives up, which no argument below 2^30 but those within 2^-40
-// of k pi/2 makes it do. From 2^30 on, the exact path reduces (over 1,300
-// bits), and its angle, cut to five 32-bit words, is good to 2^-96.
+// (math_tables.h). The products k Ci are exact as double-doubles
+// (twoProduct) but for the low half of k C3 (below k 2^-162.9, dropped);
+// k d is below k 2^-163. x - k C1 is exact (Sterbenz); the four
+// double-double additions after it, each of error 2^-105 relative to a
+// partial sum below |r| + k 2^-51.9, add at most 2^-102.7 |r| +
+// k 2^-154.6. So the error of r is below 2^-102.7 |r| + k 2^-154.5, which
+// is 2^-84.5 |r| wherever |r| >= k 2^-70: fastValue gives up closer to a
+// multiple of pi/2 (within 2^-40 of it below 2^30, within 2^-18 near
+// 2^52; a random angle once in 2^17 times at worst), and the exact path
+// settles it. From 2^52 on, the exact path reduces (over 1,300 bits), and
+// its angle, cut to five 32-bit words, is good to 2^-96.
 // Through sin, cos and tan an error e |r| in r becomes at most 2e of the
-// result (|r| <= pi/4 + 2^-23).
+// result (|r| <= pi/4 + 2^-20).
 //
-// sin r and cos r, |r| <= pi/4 + 2^-23: r = a + t with a = j/64 from the
+// sin r and cos r, |r| <= pi/4 + 2^-20: r = a + t with a = j/64 from the
 // table (each value to 2^-106) and |t| <= 2^-7. The series of sin t
 // stops after t^9 (the rest is below 2^-95 |t|), of cos t - 1 after t^8
 // (below 2^-91); their terms past the first are summed in doubles, whose
@@ -64,18 +65,19 @@ namespace rt::detail {
 
 namespace {
 
-// The angle in [-pi/4 - 2^-23, pi/4 + 2^-23].
+// The angle in [-pi/4 - 2^-20, pi/4 + 2^-20].
 using Reduced = QuarterTurns;
 
 constexpr double kQuarterPi = 0x1.921fb54442d18p-1;
-constexpr double kCloseToAMultiple = 0x1p-40;
 
-// x >= 0 modulo pi/2; nothing within 2^-40 of a nonzero multiple.
+// x >= 0 modulo pi/2; nothing where r is too close to zero for its bound.
 std::optional<Reduced> reduce(double x) {
     if (x <= kQuarterPi) return Reduced{{x, 0}, 0};
-    Reduced reduced;
-    if (x < 0x1p30) {
-        const auto quarterTurns = static_cast<std::int64_t>(x * tables::kTwoOverPi + 0.5);  // rounded: x > 0
+    if (x >= 0x1p52) return reduceExactly(x);
+    // k from x 2/pi in doubles may be one off near 2^52: then r is past
+    // pi/4, and the next k is taken.
+    auto quarterTurns = static_cast<std::int64_t>(x * tables::kTwoOverPi + 0.5);  // rounded: x > 0
+    for (;;) {
         const auto k = static_cast<double>(quarterTurns);
         const DoubleDouble first = twoProduct(k, tables::kHalfPi[0]);
         const DoubleDouble second = twoProduct(k, tables::kHalfPi[1]);
@@ -84,12 +86,13 @@ std::optional<Reduced> reduce(double x) {
         r = r + -second.hi;
         r = r + -second.lo;
         r = r + -(k * tables::kHalfPi[2]);
-        reduced = {r, static_cast<unsigned>(quarterTurns % 4)};
-    } else {
-        reduced = reduceExactly(x);
+        if (std::fabs(r.hi) > kQuarterPi + 0x1p-20) {
+            quarterTurns += r.hi > 0 ? 1 : -1;
+            continue;
+        }
+        if (std::fabs(r.hi) < k * 0x1p-70) return std::nullopt;
+        return Reduced{r, static_cast<unsigned>(quarterTurns % 4)};
     }
-    if (std::fabs(reduced.angle.hi) < kCloseToAMultiple) return std::nullopt;
-    return reduced;
 }
 
 // r = a + t, a = j/64: sin a and cos a from the table, sin t and cos t - 1
