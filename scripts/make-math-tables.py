@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """Writes src/runtime/math_tables.h: the constants and tables of the fast
 sine, cosine, tangent and logarithm, each a sum of doubles worked out with
-mpmath (Debian's python3-mpmath) at 600 bits. A test checks every entry
+mpmath (Debian's python3-mpmath) at 1,500 bits. A test checks every entry
 against the program's own exact path, so the numbers need not be trusted.
 
 Usage: scripts/make-math-tables.py > src/runtime/math_tables.h
 """
 import mpmath
 
-mpmath.mp.prec = 600
+mpmath.mp.prec = 1500
 
 
 def doubles(value, count):
@@ -51,6 +51,13 @@ def main():
     print(f"inline constexpr std::array<double, 5> kSineSeries{{{hexes(doubles(-factorial[3], 2) + [float(factorial[5]), float(-factorial[7]), float(factorial[9])])}}};")
     print(f"inline constexpr std::array<double, 4> kCosineSeries{{{hexes([float(-factorial[2]), float(factorial[4]), float(-factorial[6]), float(factorial[8])])}}};")
     print(f"inline constexpr std::array<double, 5> kLogSeries{{{hexes([float((-1) ** (n + 1) * inverse[n - 1]) for n in range(3, 8)])}}};\n")
+    words = int(mpmath.floor(2 / mpmath.pi * mpmath.mpf(2) ** (32 * 40)))
+    bits = [(words >> (32 * (39 - i))) & 0xFFFFFFFF for i in range(40)]
+    print("// 2/pi's first 1,280 bits after the point, 32 a word, the first word first.")
+    print("inline constexpr std::array<unsigned, 40> kTwoOverPiBits{")
+    for row in range(0, 40, 8):
+        print("    " + " ".join(f"0x{w:08x}U," for w in bits[row:row + 8]))
+    print("};\n")
     print("struct SineCosine {\n    double sineHi, sineLo, cosineHi, cosineLo;\n};")
     print("// sin(j/64) and cos(j/64), j = 0 to 51 (past pi/4 = 50.3/64).")
     print("inline constexpr std::array<SineCosine, 52> kSineCosine{{")

@@ -221,10 +221,10 @@ for how in windowunmap windowclose; do
 done
 # The quick run and the memory run look at the program alone.
 $managed && { stop; finish; }
-# Errors in quick succession, each answered as soon as its box is shown,
-# and the next error typed straight after the answer: a box for each. Each
-# box is counted as X maps it, so a loaded machine can slow the run but not
-# change the count.
+# Errors in quick succession, each answered as soon as its box is shown
+# and has the keyboard, and the next error typed straight after the answer:
+# a box for each. Each box is counted as X maps it, so a loaded machine can
+# slow the run but not change the count.
 xdotool key Escape 9 slash 0
 log=$(mktemp)
 xev -root -event substructure >"$log" 2>/dev/null &
@@ -233,8 +233,11 @@ sleep 0.3  # for xev to ask for the events: it says nothing until one comes
 maps() { grep -c MapNotify "$log" || true; }
 for error in $(seq "$many"); do
     xdotool key slash
-    for _ in $(seq 500); do (($(maps) >= error)) && break; sleep 0.01; done
+    for _ in $(seq 1000); do (($(maps) >= error)) && break; sleep 0.01; done
     (($(maps) >= error)) || { fail "error $error of $many showed no box"; break; }
+    # Answered once it has the keyboard: a key typed before then goes to
+    # the calculator, which the box blocks.
+    for _ in $(seq 1000); do [[ $(xdotool getwindowfocus 2>/dev/null) != "$main" ]] && break; sleep 0.01; done
     xdotool key Return
 done
 xdotool key 5

@@ -10,8 +10,8 @@
 #include "math_cases.h"
 #include "runtime/exact_math.h"
 #include "runtime/fast_math.h"
-#include "runtime/math_tables.h"
 #include "runtime/math.h"
+#include "runtime/math_tables.h"
 #include "runtime_error_matchers.h"
 
 namespace {
@@ -118,7 +118,8 @@ std::vector<std::pair<F, double>> seededArguments() {
             arguments.emplace_back(function, sign * angle);
             if (i % 10 == 0) arguments.emplace_back(function, sign * huge);
         }
-        arguments.emplace_back(F::NaturalLog, std::ldexp(1 + unit(random), static_cast<int>(unit(random) * 2097) - 1074));
+        arguments.emplace_back(F::NaturalLog,
+                               std::ldexp(1 + unit(random), static_cast<int>(unit(random) * 2097) - 1074));
         const double nearOne = std::ldexp(unit(random), -static_cast<int>(unit(random) * 52));
         arguments.emplace_back(F::NaturalLog, 1 + nearOne);
         arguments.emplace_back(F::NaturalLog, 1 - nearOne / 2);
@@ -152,7 +153,8 @@ TEST(RuntimeMath, FastTablesHoldTheExactValues) {
         const tables::SineCosine& entry = tables::kSineCosine.at(j);
         const double a = static_cast<double>(j) / 64;
         EXPECT_TRUE(within(F::Sine, a, {entry.sineHi, entry.sineLo}, entry.sineHi * 0x1p-104)) << "sin " << j << "/64";
-        EXPECT_TRUE(within(F::Cosine, a, {entry.cosineHi, entry.cosineLo}, entry.cosineHi * 0x1p-104)) << "cos " << j << "/64";
+        EXPECT_TRUE(within(F::Cosine, a, {entry.cosineHi, entry.cosineLo}, entry.cosineHi * 0x1p-104))
+            << "cos " << j << "/64";
     }
     std::vector<tables::Inverse> inverses(tables::kInverse.begin(), tables::kInverse.end());
     inverses.insert(inverses.end(), tables::kFineInverse.begin(), tables::kFineInverse.end());
@@ -160,7 +162,8 @@ TEST(RuntimeMath, FastTablesHoldTheExactValues) {
         const double margin = entry.r == 1 ? 0 : 0x1p-95;  // log 1 = 0 exactly
         EXPECT_TRUE(within(F::NaturalLog, entry.r, {-entry.minusLogHead, -entry.minusLogTail}, margin))
             << "log " << std::hexfloat << entry.r;
-        EXPECT_EQ(std::ldexp(entry.minusLogHead, 42), std::round(std::ldexp(entry.minusLogHead, 42))) << std::hexfloat << entry.r;
+        EXPECT_EQ(std::ldexp(entry.minusLogHead, 42), std::round(std::ldexp(entry.minusLogHead, 42)))
+            << std::hexfloat << entry.r;
     }
 }
 

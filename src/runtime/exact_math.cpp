@@ -96,19 +96,6 @@ Reduced reduce(double x) {
     return reduced;
 }
 
-// A Fixed's leading 129 bits or more as a double-double: five 32-bit words
-// from the first that is not zero.
-DoubleDouble leading(const Fixed& value) {
-    const Fixed magnitude = value.negative() ? value.negated() : value;
-    int top = Fixed::kLimbs - 1;
-    while (top > 0 && magnitude.limb(top) == 0) --top;
-    DoubleDouble sum;
-    for (int i = top; i >= 0 && i > top - 5; --i) {
-        sum = sum + std::ldexp(static_cast<double>(magnitude.limb(i)), 32 * (i - Fixed::kFractionLimbs));
-    }
-    return value.negative() ? -sum : sum;
-}
-
 // Sine and cosine of x by their Taylor series on the reduced angle.
 std::pair<Fixed, Fixed> sineAndCosine(double x) {
     const Reduced reduced = reduce(x);
@@ -148,15 +135,6 @@ Fixed naturalLog(double x) {
 
 }  // namespace
 
-QuarterTurns reduceExactly(double x) {
-    Reduced reduced = reduce(x);
-    if (reduced.angle >= halfPi().halved()) {
-        reduced.angle -= halfPi();
-        reduced.quadrant = (reduced.quadrant + 1) % 4;
-    }
-    return {leading(reduced.angle), reduced.quadrant};
-}
-
 ExactValue::ExactValue(Function function, double x) : function_(function) {
     ++exactEvaluations;
     if (function == Function::NaturalLog) {
@@ -179,7 +157,9 @@ int ExactValue::compareWithMidpoint(double a, double b) const {
     return compareWith((Fixed::ofDouble(a) + Fixed::ofDouble(b)).halved());
 }
 
-int ExactValue::compareWith(double hi, double lo) const { return compareWith(Fixed::ofDouble(hi) + Fixed::ofDouble(lo)); }
+int ExactValue::compareWith(double hi, double lo) const {
+    return compareWith(Fixed::ofDouble(hi) + Fixed::ofDouble(lo));
+}
 
 double ExactValue::roundedFrom(double estimate) const {
     double result = estimate;

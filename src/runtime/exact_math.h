@@ -1,6 +1,5 @@
 #pragma once
 
-#include "runtime/double_double.h"
 #include "runtime/fixed_point.h"
 
 namespace rt::detail {
@@ -30,14 +29,6 @@ private:
     Fixed value_;   // the sine, cosine or logarithm; for the tangent the sine
     Fixed cosine_;  // for the tangent
 };
-
-// x >= 0 modulo pi/2, for huge x: the angle left, in [-pi/4, pi/4], to
-// 2^-96 of itself, and the multiple of pi/2 taken off, modulo 4.
-struct QuarterTurns {
-    DoubleDouble angle;
-    unsigned quadrant = 0;
-};
-[[nodiscard]] QuarterTurns reduceExactly(double x);
 
 // The double nearest f(x) by the exact path alone, from the C library's
 // double as the first guess: the arbiter the tests hold the fast path to.

@@ -1,5 +1,6 @@
 #include "runtime/fast_math.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -65,15 +66,83 @@ namespace rt::detail {
 
 namespace {
 
-// The angle in [-pi/4 - 2^-20, pi/4 + 2^-20].
-using Reduced = QuarterTurns;
+struct Reduced {
+    DoubleDouble angle;     // in [-pi/4 - 2^-20, pi/4 + 2^-20]
+    unsigned quadrant = 0;  // the multiple of pi/2 taken off, modulo 4
+};
+
+// x >= 2^52 modulo pi/2 (Payne and Hanek): x = M 2^e, M an integer below
+// 2^53, and x 2/pi modulo 4 from M times the eight words of 2/pi's bits
+// that matter: the words before them make multiples of 4, and those after
+// add below 2^-169 (M 2^e times the rest of 2/pi). Its fraction, to 192
+// bits, times pi/2 as a double-double, gives r to 2^-100 of itself for
+// any |r| above 2^-62, which no double comes below.
+Reduced reduceHuge(double x) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    const int e = static_cast<int>(bits >> 52U) - 1075;  // >= 0
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52U) - 1)) | (std::uint64_t{1} << 52U);
+    // The first word whose last bit weighs under 4 in x 2/pi: 2^(e - 32 i - 32) < 4.
+    const int first = e >= 34 ? (e - 34) / 32 + 1 : 0;
+    // M times words first to first + 7, as ten 32-bit words, the last first.
+    constexpr int kWords = 8;
+    std::array<std::uint32_t, kWords + 2> product{};
+    const std::array<std::uint64_t, 2> mWords{m & 0xFFFFFFFFU, m >> 32U};
+    for (int i = 0; i < kWords; ++i) {
+        const std::uint64_t word = tables::kTwoOverPiBits.at(static_cast<std::size_t>(first + kWords - 1 - i));
+        std::uint64_t carry = 0;
+        for (std::size_t j = 0; j < 2; ++j) {
+            auto& slot = product.at(static_cast<std::size_t>(i) + j);
+            const std::uint64_t sum = word * mWords.at(j) + slot + carry;
+            slot = static_cast<std::uint32_t>(sum);
+            carry = sum >> 32U;
+        }
+        for (auto k = static_cast<std::size_t>(i) + 2; carry != 0 && k < product.size(); ++k) {
+            const std::uint64_t sum = std::uint64_t{product.at(k)} + carry;
+            product.at(k) = static_cast<std::uint32_t>(sum);
+            carry = sum >> 32U;
+        }
+    }
+    // The product weighs 2^(e - 32 (first + 8)) a unit: `point` fraction bits.
+    const int point = 32 * (first + kWords) - e;
+    // The two bits above the point hold the quadrant; the 192 below, the
+    // fraction f, enough for 107 good bits however small f is.
+    const auto bit = [&](int position) {
+        return (product.at(static_cast<std::size_t>(position / 32)) >> (position % 32)) & 1U;
+    };
+    unsigned quadrant = bit(point) + 2 * bit(point + 1);
+    std::array<std::uint64_t, 3> fraction{};  // the high word first
+    for (int i = 1; i <= 192; ++i) {
+        auto& word = fraction.at(static_cast<std::size_t>((i - 1) / 64));
+        word = (word << 1U) | bit(point - i);
+    }
+    // From f >= 1/2 the next multiple is the nearer: 1 - f, negated, in
+    // integers, so that no bit is lost however close to it x lies.
+    const bool negative = (fraction[0] >> 63U) != 0;
+    if (negative) {
+        quadrant = (quadrant + 1) % 4;
+        std::uint64_t carry = 1;
+        for (auto word = fraction.rbegin(); word != fraction.rend(); ++word) {
+            *word = ~*word + carry;
+            carry = carry != 0 && *word == 0 ? 1 : 0;
+        }
+    }
+    DoubleDouble f;
+    for (std::size_t i = 0; i < fraction.size(); ++i) {  // each word as two exact doubles
+        const int weight = -64 * static_cast<int>(i + 1);
+        f = f + std::ldexp(static_cast<double>(fraction.at(i) >> 11U), weight + 11);
+        f = f + std::ldexp(static_cast<double>(fraction.at(i) & 0x7FFU), weight);
+    }
+    if (negative) f = -f;
+    return {f * DoubleDouble{tables::kHalfPi[0], tables::kHalfPi[1]}, quadrant};
+}
 
 constexpr double kQuarterPi = 0x1.921fb54442d18p-1;
 
 // x >= 0 modulo pi/2; nothing where r is too close to zero for its bound.
 std::optional<Reduced> reduce(double x) {
     if (x <= kQuarterPi) return Reduced{{x, 0}, 0};
-    if (x >= 0x1p52) return reduceExactly(x);
+    if (x >= 0x1p52) return reduceHuge(x);
     // k from x 2/pi in doubles may be one off near 2^52: then r is past
     // pi/4, and the next k is taken.
     auto quarterTurns = static_cast<std::int64_t>(x * tables::kTwoOverPi + 0.5);  // rounded: x > 0
@@ -100,8 +169,8 @@ std::optional<Reduced> reduce(double x) {
 struct AngleParts {
     DoubleDouble tableSine;
     DoubleDouble tableCosine;
-    DoubleDouble s;  // sin t
-    DoubleDouble c;  // cos t - 1
+    DoubleDouble s;         // sin t
+    DoubleDouble c;         // cos t - 1
     bool nearZero = false;  // a = 0
     bool negative = false;  // r < 0: sin r = -sin |r|
 };
@@ -200,7 +269,8 @@ std::optional<DoubleDouble> fastValue(Function function, double x) {
     default: value = odd ? -(cosineOf(parts) / sineOf(parts)) : sineOf(parts) / cosineOf(parts); break;
     }
     // The signs of the four quadrants.
-    const bool negated = function == Function::Cosine ? (quadrant == 1 || quadrant == 2) : (function == Function::Sine && quadrant >= 2);
+    const bool negated =
+        function == Function::Cosine ? (quadrant == 1 || quadrant == 2) : (function == Function::Sine && quadrant >= 2);
     if (negated) value = -value;
     // Sine and tangent are odd.
     if (x < 0 && function != Function::Cosine) value = -value;
