@@ -178,15 +178,30 @@ double ExactValue::roundedFrom(double estimate) const {
     }
 }
 
-double exactlyRounded(Function function, double x) {
-    double guess = 0;
-    switch (function) {
-    case Function::Sine: guess = std::sin(x); break;
-    case Function::Cosine: guess = std::cos(x); break;
-    case Function::Tangent: guess = std::tan(x); break;
-    case Function::NaturalLog: guess = std::log(x); break;
+namespace {
+
+// A double within a few units of a Fixed's value: its three leading words.
+double approximately(const Fixed& value) {
+    const Fixed magnitude = value.negative() ? value.negated() : value;
+    int top = Fixed::kLimbs - 1;
+    while (top > 0 && magnitude.limb(top) == 0) --top;
+    double sum = 0;
+    for (int i = top; i >= 0 && i > top - 3; --i) {
+        sum += std::ldexp(static_cast<double>(magnitude.limb(i)), 32 * (i - Fixed::kFractionLimbs));
     }
-    return ExactValue(function, x).roundedFrom(guess);
+    return value.negative() ? -sum : sum;
+}
+
+}  // namespace
+
+double ExactValue::estimate() const {
+    const double value = approximately(value_);
+    return function_ == Function::Tangent ? value / approximately(cosine_) : value;
+}
+
+double exactlyRounded(Function function, double x) {
+    const ExactValue exact(function, x);
+    return exact.roundedFrom(exact.estimate());
 }
 
 bool exceedsMidpoint(Function function, double x, double a, double b) {

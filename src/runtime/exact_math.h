@@ -19,6 +19,8 @@ public:
     [[nodiscard]] int compareWithMidpoint(double a, double b) const;
     // The sign of f(x) less hi + lo.
     [[nodiscard]] int compareWith(double hi, double lo) const;
+    // A double a few units from f(x), at most.
+    [[nodiscard]] double estimate() const;
     // The double nearest f(x), found from a double a few units away.
     [[nodiscard]] double roundedFrom(double estimate) const;
 
@@ -30,8 +32,8 @@ private:
     Fixed cosine_;  // for the tangent
 };
 
-// The double nearest f(x) by the exact path alone, from the C library's
-// double as the first guess: the arbiter the tests hold the fast path to.
+// The double nearest f(x) by the exact path alone: the arbiter the tests
+// hold the fast path to, and the path for what the fast one hands on.
 [[nodiscard]] double exactlyRounded(Function function, double x);
 
 // Whether f(x) lies above the midpoint of the doubles a and b.

@@ -17,8 +17,9 @@
 // r = x - k C1 - k C2 - k C3, with C1 + C2 + C3 = pi/2 - d, |d| < 2^-163
 // (math_tables.h). The products k Ci are exact as double-doubles
 // (twoProduct) but for the low half of k C3 (below k 2^-162.9, dropped);
-// k d is below k 2^-163. x - k C1 is exact (Sterbenz); the four
-// double-double additions after it, each of error 2^-105 relative to a
+// k d is below k 2^-163. x - k C1 is exact (Sterbenz); the last two
+// small terms are added as one double (off by k 2^-158), and the three
+// double-double additions after x - k C1, each of error 2^-105 relative to a
 // partial sum below |r| + k 2^-51.9, add at most 2^-102.7 |r| +
 // k 2^-154.6. So the error of r is below 2^-102.7 |r| + k 2^-154.5, which
 // is 2^-84.5 |r| wherever |r| >= k 2^-70: fastValue gives up closer to a
@@ -153,8 +154,7 @@ std::optional<Reduced> reduce(double x) {
         DoubleDouble r = twoSum(x, -first.hi);
         r = r + -first.lo;
         r = r + -second.hi;
-        r = r + -second.lo;
-        r = r + -(k * tables::kHalfPi[2]);
+        r = r + -(second.lo + k * tables::kHalfPi[2]);  // both below k 2^-105: their sum errs by k 2^-158
         if (std::fabs(r.hi) > kQuarterPi + 0x1p-20) {
             quarterTurns += r.hi > 0 ? 1 : -1;
             continue;
