@@ -90,17 +90,17 @@ Reduced reduceHuge(double x) {
     std::array<std::uint32_t, kWords + 2> product{};
     const std::array<std::uint64_t, 2> mWords{m & 0xFFFFFFFFU, m >> 32U};
     for (int i = 0; i < kWords; ++i) {
-        const std::uint64_t word = tables::kTwoOverPiBits.at(static_cast<std::size_t>(first + kWords - 1 - i));
+        const std::uint64_t word = tables::kTwoOverPiBits[static_cast<std::size_t>(first + kWords - 1 - i)];
         std::uint64_t carry = 0;
         for (std::size_t j = 0; j < 2; ++j) {
-            auto& slot = product.at(static_cast<std::size_t>(i) + j);
-            const std::uint64_t sum = word * mWords.at(j) + slot + carry;
+            auto& slot = product[static_cast<std::size_t>(i) + j];
+            const std::uint64_t sum = word * mWords[j] + slot + carry;
             slot = static_cast<std::uint32_t>(sum);
             carry = sum >> 32U;
         }
         for (auto k = static_cast<std::size_t>(i) + 2; carry != 0 && k < product.size(); ++k) {
-            const std::uint64_t sum = std::uint64_t{product.at(k)} + carry;
-            product.at(k) = static_cast<std::uint32_t>(sum);
+            const std::uint64_t sum = std::uint64_t{product[k]} + carry;
+            product[k] = static_cast<std::uint32_t>(sum);
             carry = sum >> 32U;
         }
     }
@@ -109,7 +109,7 @@ Reduced reduceHuge(double x) {
     // The two bits above the point hold the quadrant; the 192 below, the
     // fraction f, enough for 107 good bits however small f is.
     const auto bit = [&](int position) {
-        return (product.at(static_cast<std::size_t>(position / 32)) >> (position % 32)) & 1U;
+        return (product[static_cast<std::size_t>(position / 32)] >> (position % 32)) & 1U;
     };
     unsigned quadrant = bit(point) + 2 * bit(point + 1);
     std::array<std::uint64_t, 3> fraction{};  // the high word first
@@ -131,8 +131,8 @@ Reduced reduceHuge(double x) {
     DoubleDouble f;
     for (std::size_t i = 0; i < fraction.size(); ++i) {  // each word as two exact doubles
         const int weight = -64 * static_cast<int>(i + 1);
-        f = f + std::ldexp(static_cast<double>(fraction.at(i) >> 11U), weight + 11);
-        f = f + std::ldexp(static_cast<double>(fraction.at(i) & 0x7FFU), weight);
+        f = f + std::ldexp(static_cast<double>(fraction[i] >> 11U), weight + 11);
+        f = f + std::ldexp(static_cast<double>(fraction[i] & 0x7FFU), weight);
     }
     if (negative) f = -f;
     return {f * DoubleDouble{tables::kHalfPi[0], tables::kHalfPi[1]}, quadrant};
@@ -180,7 +180,7 @@ AngleParts anglePartsOf(DoubleDouble r) {
     parts.negative = r.hi < 0;
     if (parts.negative) r = -r;
     const auto j = static_cast<std::size_t>(r.hi * 64 + 0.5);  // rounded: r.hi >= 0
-    const tables::SineCosine& entry = tables::kSineCosine.at(j);
+    const tables::SineCosine& entry = tables::kSineCosine[j];
     parts.tableSine = {entry.sineHi, entry.sineLo};
     parts.tableCosine = {entry.cosineHi, entry.cosineLo};
     parts.nearZero = j == 0;
@@ -231,12 +231,12 @@ DoubleDouble logarithm(double x) {
         ++exponent;
     }
     // 1 + u1 = m r1, |u1| < 2^-7.3, exact as a double-double.
-    const tables::Inverse& coarse = tables::kInverse.at(static_cast<std::size_t>(m * 128 + 0.5) - 90);
+    const tables::Inverse& coarse = tables::kInverse[static_cast<std::size_t>(m * 128 + 0.5) - 90];
     const DoubleDouble product = twoProduct(m, coarse.r);
     const DoubleDouble u1 = fastTwoSum(product.hi - 1, product.lo);  // the difference is exact
     // 1 + u = (1 + u1) r2, |u| < 2^-11.99: (r2 - 1) + u1 r2, whose two large
     // parts cancel exactly.
-    const tables::Inverse& fine = tables::kFineInverse.at(static_cast<std::size_t>(u1.hi * 2048 + 14.5));
+    const tables::Inverse& fine = tables::kFineInverse[static_cast<std::size_t>(u1.hi * 2048 + 14.5)];
     const DoubleDouble scaled = twoProduct(u1.hi, fine.r);
     const DoubleDouble u = twoSum((fine.r - 1) + scaled.hi, scaled.lo + u1.lo * fine.r);
 
