@@ -7,8 +7,9 @@
 #            (make test)
 #   package  making the Debian packages (make package): what debian/control
 #            asks for beyond the run tier
-#   fonts    cutting the program's faces and rendering its icons
-#            (scripts/make-font-subset.sh, scripts/make-icons.sh)
+#   generators  what the generator scripts need: cutting the faces and
+#            rendering the icons (scripts/make-font-subset.sh, make-icons.sh),
+#            the maths tables and cases (make-math-tables.py, make-math-cases.py)
 #   web      the WebAssembly build, CMake and Ninja included (make web)
 #   browser  the page's browser tests: Chromium, Firefox and puppeteer-core
 #            from npm, as the lock file pins it, and WebKitGTK's WebDriver
@@ -16,7 +17,7 @@
 #   scripts/install-deps.sh TIER...
 # Safe to run again: it installs only what is missing.
 set -euo pipefail
-[[ $# -gt 0 ]] || { echo "usage: scripts/install-deps.sh run|test|package|fonts|web|browser..." >&2; exit 2; }
+[[ $# -gt 0 ]] || { echo "usage: scripts/install-deps.sh run|test|package|generators|web|browser..." >&2; exit 2; }
 
 packages=()
 # What cuts the faces; the tests check the cuts with it.
@@ -38,15 +39,15 @@ for tier in "$@"; do
             "${font_cutting[@]}") ;;
     package)
         packages+=(dpkg-dev build-essential debhelper file libgtest-dev pkgconf) ;;
-    fonts)
-        packages+=("${font_cutting[@]}" librsvg2-bin imagemagick) ;;
+    generators)
+        packages+=("${font_cutting[@]}" librsvg2-bin imagemagick python3-mpmath) ;;
     web)
         packages+=(cmake ninja-build emscripten googletest) ;;
     browser)
         packages+=(chromium firefox-esr webkit2gtk-driver xvfb xauth)
         web_tests=true ;;
     *)
-        echo "install-deps: unknown tier '$tier' (run, test, package, fonts, web, browser)" >&2
+        echo "install-deps: unknown tier '$tier' (run, test, package, generators, web, browser)" >&2
         exit 2 ;;
     esac
 done
