@@ -123,9 +123,9 @@ Reduced reduceHuge(double x) {
     if (negative) {
         quadrant = (quadrant + 1) % 4;
         std::uint64_t carry = 1;
-        for (auto word = fraction.rbegin(); word != fraction.rend(); ++word) {
-            *word = ~*word + carry;
-            carry = carry != 0 && *word == 0 ? 1 : 0;
+        for (std::size_t i = fraction.size(); i-- > 0;) {  // the low word first
+            fraction[i] = ~fraction[i] + carry;
+            carry = carry != 0 && fraction[i] == 0 ? 1 : 0;
         }
     }
     DoubleDouble f;
@@ -138,6 +138,13 @@ Reduced reduceHuge(double x) {
     return {f * DoubleDouble{tables::kHalfPi[0], tables::kHalfPi[1]}, quadrant};
 }
 
+// v >= 0 (below 2^62) to the nearest integer, halves up, with no call into
+// the C library: the difference from the truncation is exact.
+std::int64_t nearest(double v) {
+    const auto truncated = static_cast<std::int64_t>(v);
+    return v - static_cast<double>(truncated) >= 0.5 ? truncated + 1 : truncated;
+}
+
 constexpr double kQuarterPi = 0x1.921fb54442d18p-1;
 
 // x >= 0 modulo pi/2; nothing where r is too close to zero for its bound.
@@ -146,7 +153,7 @@ std::optional<Reduced> reduce(double x) {
     if (x >= 0x1p52) return reduceHuge(x);
     // k from x 2/pi in doubles may be one off near 2^52: then r is past
     // pi/4, and the next k is taken.
-    auto quarterTurns = static_cast<std::int64_t>(x * tables::kTwoOverPi + 0.5);  // rounded: x > 0
+    auto quarterTurns = nearest(x * tables::kTwoOverPi);
     for (;;) {
         const auto k = static_cast<double>(quarterTurns);
         const DoubleDouble first = twoProduct(k, tables::kHalfPi[0]);
@@ -179,7 +186,7 @@ AngleParts anglePartsOf(DoubleDouble r) {
     AngleParts parts;
     parts.negative = r.hi < 0;
     if (parts.negative) r = -r;
-    const auto j = static_cast<std::size_t>(r.hi * 64 + 0.5);  // rounded: r.hi >= 0
+    const auto j = static_cast<std::size_t>(nearest(r.hi * 64));
     const tables::SineCosine& entry = tables::kSineCosine[j];
     parts.tableSine = {entry.sineHi, entry.sineLo};
     parts.tableCosine = {entry.cosineHi, entry.cosineLo};
@@ -231,12 +238,12 @@ DoubleDouble logarithm(double x) {
         ++exponent;
     }
     // 1 + u1 = m r1, |u1| < 2^-7.3, exact as a double-double.
-    const tables::Inverse& coarse = tables::kInverse[static_cast<std::size_t>(m * 128 + 0.5) - 90];
+    const tables::Inverse& coarse = tables::kInverse[static_cast<std::size_t>(nearest(m * 128) - 90)];
     const DoubleDouble product = twoProduct(m, coarse.r);
     const DoubleDouble u1 = fastTwoSum(product.hi - 1, product.lo);  // the difference is exact
     // 1 + u = (1 + u1) r2, |u| < 2^-11.99: (r2 - 1) + u1 r2, whose two large
     // parts cancel exactly.
-    const tables::Inverse& fine = tables::kFineInverse[static_cast<std::size_t>(u1.hi * 2048 + 14.5)];
+    const tables::Inverse& fine = tables::kFineInverse[static_cast<std::size_t>(nearest(u1.hi * 2048 + 14))];
     const DoubleDouble scaled = twoProduct(u1.hi, fine.r);
     const DoubleDouble u = twoSum((fine.r - 1) + scaled.hi, scaled.lo + u1.lo * fine.r);
 
