@@ -9,9 +9,9 @@
 
 #include "runtime/math_tables.h"
 
-// Error bounds. Below, u = 2^-53, and each double-double operation adds its
-// relative error from double_double.h (at most 2^-102). All bounds are
-// relative to the value they bound unless said to be absolute.
+// Error bounds. Each double-double operation adds its relative error from
+// double_double.h (at most 2^-102). All bounds are relative to the value
+// they bound unless said to be absolute.
 //
 // Reduction, x in (pi/4, 2^52): k = x 2/pi rounded, so k < 2^51.4, and
 // r = x - k C1 - k C2 - k C3, with C1 + C2 + C3 = pi/2 - d, |d| < 2^-163
@@ -25,8 +25,8 @@
 // is 2^-84.5 |r| wherever |r| >= k 2^-70: fastValue gives up closer to a
 // multiple of pi/2 (within 2^-40 of it below 2^30, within 2^-18 near
 // 2^52; a random angle once in 2^17 times at worst), and the exact path
-// settles it. From 2^52 on, the exact path reduces (over 1,300 bits), and
-// its angle, cut to five 32-bit words, is good to 2^-96.
+// settles it. From 2^52 on, Payne and Hanek's reduction (reduceHuge) gives
+// r to 2^-100 of itself.
 // Through sin, cos and tan an error e |r| in r becomes at most 2e of the
 // result (|r| <= pi/4 + 2^-20).
 //
