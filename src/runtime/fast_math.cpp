@@ -4,9 +4,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <utility>
 
+#include "runtime/fixed_point.h"
 #include "runtime/math_tables.h"
 
 // Error bounds. Each double-double operation adds its relative error from
@@ -79,10 +78,9 @@ struct Reduced {
 // bits, times pi/2 as a double-double, gives r to 2^-100 of itself for
 // any |r| above 2^-62, which no double comes below.
 Reduced reduceHuge(double x) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &x, sizeof bits);
-    const int e = static_cast<int>(bits >> 52U) - 1075;  // >= 0
-    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52U) - 1)) | (std::uint64_t{1} << 52U);
+    const Split parts = split(x);
+    const int e = parts.exponent;  // >= 0
+    const std::uint64_t m = parts.integer;
     // The first word whose last bit weighs under 4 in x 2/pi: 2^(e - 32 i - 32) < 4.
     const int first = e >= 34 ? (e - 34) / 32 + 1 : 0;
     // M times words first to first + 7, as ten 32-bit words, the last first.
@@ -215,24 +213,10 @@ DoubleDouble cosineOf(const AngleParts& p) {
     return p.tableCosine + (p.tableCosine * p.c + -(p.tableSine * p.s));
 }
 
-// x = m 2^e, m in [1, 2), for finite x > 0: frexp's work without its call.
-std::pair<double, int> mantissaAndExponent(double x) {
-    int bias = 1023;
-    if (x < 0x1p-1022) {  // subnormal
-        x *= 0x1p54;
-        bias += 54;
-    }
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &x, sizeof bits);
-    const auto exponent = static_cast<int>(bits >> 52U) - bias;
-    bits = (bits & ((std::uint64_t{1} << 52U) - 1)) | (std::uint64_t{1023} << 52U);
-    double m = 0;
-    std::memcpy(&m, &bits, sizeof m);
-    return {m, exponent};
-}
-
 DoubleDouble logarithm(double x) {
-    auto [m, exponent] = mantissaAndExponent(x);
+    const Split parts = split(x);
+    double m = static_cast<double>(parts.integer) * 0x1p-52;  // in [1, 2), subnormal x too
+    int exponent = parts.exponent + 52;
     if (m >= 0x1.6a09e667f3bcdp+0) {
         m /= 2;
         ++exponent;

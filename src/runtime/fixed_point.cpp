@@ -11,12 +11,6 @@ constexpr std::uint64_t kLimbBase = 1ULL << 32U;
 
 }  // namespace
 
-Split split(double x) {
-    int exponent = 0;
-    const double mantissa = std::frexp(std::fabs(x), &exponent);  // in [0.5, 1), or 0
-    return {static_cast<std::uint64_t>(std::ldexp(mantissa, 53)), exponent - 53};
-}
-
 Fixed Fixed::ofInteger(std::int64_t value) {
     Fixed fixed;
     const std::uint64_t magnitude =

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace rt::detail {
 
@@ -11,7 +12,22 @@ struct Split {
     std::uint64_t integer;
     int exponent;
 };
-[[nodiscard]] Split split(double x);
+[[nodiscard]] inline Split split(double x) {
+    // From the bits, inline: the fast maths calls this on every logarithm.
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << 52U;
+    const auto biased = static_cast<int>((bits >> 52U) & 0x7FFU);
+    std::uint64_t integer = bits & (kHiddenBit - 1);
+    if (biased != 0) return {integer | kHiddenBit, biased - 1075};
+    if (integer == 0) return {0, -53};
+    int exponent = -1074;  // subnormal: shifted up to 2^52 or above
+    while (integer < kHiddenBit) {
+        integer <<= 1U;
+        --exponent;
+    }
+    return {integer, exponent};
+}
 
 // A signed fixed-point number with 96 integer and 1408 fraction bits, in
 // two's complement. Slow but simple: it settles the few results that the
