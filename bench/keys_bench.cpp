@@ -14,6 +14,10 @@ namespace {
 // and it starts with AC so every round sees the same states.
 constexpr const char* kMixedSequence =
     "AC 1 2 3 + 4 5 + 6 x 7 - 8 / Sin Hex ^ 9 AC 2 √ x^2 3 + Oct ^ 4 Log Cos Tan 5 5 x^2 ^ +/- AC";
+// The same length in digits and the four operators alone: the floor the
+// mixed sequence is measured against (goal: mixed within 2 times it).
+constexpr const char* kPlainSequence =
+    "AC 1 2 3 + 4 5 + 6 x 7 - 8 / 9 AC 2 3 + 4 x 5 5 - 6 / 7 8 + 9 1 x 2 3 - AC";
 
 std::vector<calc::Handler> handlers(const char* keys) {
     std::vector<calc::Handler> out;
@@ -22,8 +26,8 @@ std::vector<calc::Handler> handlers(const char* keys) {
     return out;
 }
 
-void BM_MixedKeys(benchmark::State& state) {
-    const std::vector<calc::Handler> sequence = handlers(kMixedSequence);
+void pressInTurn(benchmark::State& state, const char* keys) {
+    const std::vector<calc::Handler> sequence = handlers(keys);
     calc::TextCaption display;
     calc::Form1 form(display);
     for (auto _ : state) {
@@ -35,6 +39,9 @@ void BM_MixedKeys(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(sequence.size()),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+void BM_MixedKeys(benchmark::State& state) { pressInTurn(state, kMixedSequence); }
+void BM_DigitsAndOperators(benchmark::State& state) { pressInTurn(state, kPlainSequence); }
 
 // One Sin, Cos, Tan or Log key on accumulators from small to huge, each
 // press from the same state (goal: well under 10 us a key).
@@ -62,4 +69,5 @@ void BM_FunctionKey(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_MixedKeys)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DigitsAndOperators)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FunctionKey)->DenseRange(0, 3)->Repetitions(5)->ReportAggregatesOnly(true);

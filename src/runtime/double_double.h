@@ -26,18 +26,26 @@ struct DoubleDouble {
     return {sum, b - (sum - a)};
 }
 
-// a * b exactly, barring overflow and underflow (Dekker and Veltkamp: each
-// factor split into two halves of 26 bits, whose products are exact).
-[[nodiscard]] inline DoubleDouble twoProduct(double a, double b) {
+// a as two halves of at most 26 bits each, hi + lo = a exactly (Veltkamp),
+// so that the product of a half by another is exact.
+struct Halves {
+    double hi = 0;
+    double lo = 0;
+};
+
+[[nodiscard]] inline Halves halvesOf(double a) {
     constexpr double kSplitter = 0x1p27 + 1;
-    const double aScaled = kSplitter * a;
-    const double aHi = aScaled - (aScaled - a);
-    const double aLo = a - aHi;
-    const double bScaled = kSplitter * b;
-    const double bHi = bScaled - (bScaled - b);
-    const double bLo = b - bHi;
+    const double scaled = kSplitter * a;
+    const double hi = scaled - (scaled - a);
+    return {hi, a - hi};
+}
+
+// a * b exactly, barring overflow and underflow (Dekker).
+[[nodiscard]] inline DoubleDouble twoProduct(double a, double b) {
+    const Halves x = halvesOf(a);
+    const Halves y = halvesOf(b);
     const double product = a * b;
-    return {product, ((aHi * bHi - product) + aHi * bLo + aLo * bHi) + aLo * bLo};
+    return {product, ((x.hi * y.hi - product) + x.hi * y.lo + x.lo * y.hi) + x.lo * y.lo};
 }
 
 // The error bounds below are Joldes, Muller and Popescu's ("Tight and

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "runtime/fixed_point.h"
 #include "runtime/math_tables.h"
@@ -136,11 +137,15 @@ Reduced reduceHuge(double x) {
     return {f * DoubleDouble{tables::kHalfPi[0], tables::kHalfPi[1]}, quadrant};
 }
 
-// v >= 0 (below 2^62) to the nearest integer, halves up, with no call into
-// the C library: the difference from the truncation is exact.
+// v in [0, 2^52) to the nearest integer, ties to even, without a branch
+// that random arguments would mispredict: v + 2^52 lies in [2^52, 2^53),
+// where the doubles are the integers, so the sum is v rounded, held in its
+// last 52 bits.
 std::int64_t nearest(double v) {
-    const auto truncated = static_cast<std::int64_t>(v);
-    return v - static_cast<double>(truncated) >= 0.5 ? truncated + 1 : truncated;
+    const double shifted = v + 0x1p52;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &shifted, sizeof bits);
+    return static_cast<std::int64_t>(bits & ((std::uint64_t{1} << 52U) - 1));
 }
 
 constexpr double kQuarterPi = 0x1.921fb54442d18p-1;
@@ -214,20 +219,33 @@ DoubleDouble cosineOf(const AngleParts& p) {
 }
 
 DoubleDouble logarithm(double x) {
-    const Split parts = split(x);
-    double m = static_cast<double>(parts.integer) * 0x1p-52;  // in [1, 2), subnormal x too
-    int exponent = parts.exponent + 52;
-    if (m >= 0x1.6a09e667f3bcdp+0) {
-        m /= 2;
-        ++exponent;
+    // x = m 2^e, m in [sqrt(1/2), sqrt(2)), from the bits and without a
+    // branch: e is how many times 2^52 the bits exceed sqrt(1/2)'s, and m
+    // keeps x's fraction bits with e taken off the exponent field.
+    int exponent = 0;
+    if (x < 0x1p-1022) {  // subnormal: made normal exactly
+        x *= 0x1p54;
+        exponent = -54;
     }
-    // 1 + u1 = m r1, |u1| < 2^-7.3, exact as a double-double.
+    constexpr std::uint64_t kRootHalfBits = 0x3FE6A09E667F3BCDU;  // 0x1.6a09e667f3bcdp-1
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    const std::uint64_t offset = bits - kRootHalfBits;
+    exponent += static_cast<int>(static_cast<std::int64_t>(offset) >> 52U);
+    bits -= offset & (std::uint64_t{0xFFF} << 52U);
+    double m = 0;
+    std::memcpy(&m, &bits, sizeof m);
+    // 1 + u1 = m r1, |u1| < 2^-7.3, exact as a double-double: r1 has 10
+    // bits, so each half of m times r1 is exact, and so is the first, near
+    // 1, less 1.
     const tables::Inverse& coarse = tables::kInverse[static_cast<std::size_t>(nearest(m * 128) - 90)];
-    const DoubleDouble product = twoProduct(m, coarse.r);
-    const DoubleDouble u1 = fastTwoSum(product.hi - 1, product.lo);  // the difference is exact
+    const Halves halves = halvesOf(m);
+    const DoubleDouble u1 = twoSum(halves.hi * coarse.r - 1, halves.lo * coarse.r);
     // 1 + u = (1 + u1) r2, |u| < 2^-11.99: (r2 - 1) + u1 r2, whose two large
-    // parts cancel exactly.
-    const tables::Inverse& fine = tables::kFineInverse[static_cast<std::size_t>(nearest(u1.hi * 2048 + 14))];
+    // parts cancel exactly. The index comes from the rounded m r1, which
+    // is ready sooner and differs from 1 + u1 by 2^-53 at most.
+    const double roughU1 = m * coarse.r - 1;
+    const tables::Inverse& fine = tables::kFineInverse[static_cast<std::size_t>(nearest(roughU1 * 2048 + 14))];
     const DoubleDouble scaled = twoProduct(u1.hi, fine.r);
     const DoubleDouble u = twoSum((fine.r - 1) + scaled.hi, scaled.lo + u1.lo * fine.r);
 
@@ -239,7 +257,10 @@ DoubleDouble logarithm(double x) {
     const double v = u.hi;
     const DoubleDouble square = twoProduct(v, v);
     const auto& ls = tables::kLogSeries;
-    const double cube = v * square.hi * (ls[0] + v * (ls[1] + v * (ls[2] + v * (ls[3] + v * ls[4]))));
+    // In Estrin's order, pairs first: a shorter chain than Horner's, and
+    // the same three roundings deep below the leading pair.
+    const double q = square.hi;
+    const double cube = v * q * ((ls[0] + v * ls[1]) + q * ((ls[2] + v * ls[3]) + q * ls[4]));
     const DoubleDouble sum = twoSum(head, v) + -square.hi / 2;
     return sum + (tails + (u.lo + ((-square.lo / 2 - v * u.lo) + cube)));
 }
