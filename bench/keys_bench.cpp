@@ -16,8 +16,7 @@ constexpr const char* kMixedSequence =
     "AC 1 2 3 + 4 5 + 6 x 7 - 8 / Sin Hex ^ 9 AC 2 √ x^2 3 + Oct ^ 4 Log Cos Tan 5 5 x^2 ^ +/- AC";
 // The same length in digits and the four operators alone: the floor the
 // mixed sequence is measured against (goal: mixed within 2 times it).
-constexpr const char* kPlainSequence =
-    "AC 1 2 3 + 4 5 + 6 x 7 - 8 / 9 AC 2 3 + 4 x 5 5 - 6 / 7 8 + 9 1 x 2 3 - AC";
+constexpr const char* kPlainSequence = "AC 1 2 3 + 4 5 + 6 x 7 - 8 / 9 AC 2 3 + 4 x 5 5 - 6 / 7 8 + 9 1 x 2 3 - AC";
 
 std::vector<calc::Handler> handlers(const char* keys) {
     std::vector<calc::Handler> out;

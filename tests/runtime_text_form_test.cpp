@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <random>
+#include <string>
+#include <tuple>
 
+#include "runtime/number_chars.h"
 #include "runtime/text_form.h"
 #include "runtime_error_matchers.h"
 
@@ -128,6 +133,67 @@ TEST(ReadNumber, RoundTripsEveryDoubleTextForm) {
         EXPECT_NEAR(back, v, std::abs(v) * 1e-14) << v;
     }
 }
+
+// The integer reader that stands in for strtod where the C++ library
+// cannot read floating point: the cases where rounding is hardest.
+TEST(ReadDecimalExactly, RoundsHardCasesToNearest) {
+    const std::string half = "9007199254740993";                        // 2^53 + 1: halfway between two doubles
+    const std::string past = half + "." + std::string(900, '0') + "1";  // just above, beyond 800 digits
+    using rt::ReadStatus;
+    const std::tuple<std::string, ReadStatus, double> cases[] = {
+        {"0", ReadStatus::Ok, 0},
+        {"0.000e5", ReadStatus::Ok, 0},
+        {"123.456e-2", ReadStatus::Ok, 1.23456},
+        {"0.1", ReadStatus::Ok, 0.1},
+        {half, ReadStatus::Ok, 0x1p53},  // the tie goes to the even neighbour
+        {"9007199254740995", ReadStatus::Ok, 0x1p53 + 4},
+        {past, ReadStatus::Ok, 0x1p53 + 2},
+        {"2.2250738585072011e-308", ReadStatus::Ok, 0x0.fffffffffffffp-1022},
+        {"2.2250738585072012e-308", ReadStatus::Ok, 0x1p-1022},
+        {"4.9406564584124654e-324", ReadStatus::Ok, 0x1p-1074},
+        {"2.4703282292062328e-324", ReadStatus::Ok, 0x1p-1074},  // just above half the smallest
+        {"2.4703282292062327e-324", ReadStatus::OutOfRange, 0},  // just below: zero
+        {"1.7976931348623158e308", ReadStatus::Ok, std::numeric_limits<double>::max()},
+        {"1.7976931348623159e308", ReadStatus::OutOfRange, 0},
+        {"1e-400", ReadStatus::OutOfRange, 0},
+        {"1e400", ReadStatus::OutOfRange, 0},
+        {"1e99999999", ReadStatus::OutOfRange, 0},
+        {"0.0000000000000000000000000000001e31", ReadStatus::Ok, 1},
+    };
+    for (const auto& [text, status, value] : cases) {
+        double read = 0;
+        EXPECT_EQ(rt::detail::readDecimalExactly(text, read), status) << text;
+        if (status == ReadStatus::Ok) {
+            EXPECT_EQ(read, value) << text;
+        }
+    }
+}
+
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+// Against the C++ library's own reader on random texts of every size.
+TEST(ReadDecimalExactly, AgreesWithFromChars) {
+    std::mt19937_64 random(5);
+    const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        const int digits = 1 + below(round % 10 == 0 ? 60 : 20);
+        const int point = below(digits + 1);
+        for (int i = 0; i < digits; ++i) {
+            if (i == point) text += '.';
+            text += static_cast<char>('0' + below(10));
+        }
+        text += 'e' + std::to_string(below(660) - 340);
+        double ours = 0;
+        double theirs = 0;
+        const rt::ReadStatus status = rt::detail::readDecimalExactly(text, ours);
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), theirs);
+        ASSERT_EQ(status == rt::ReadStatus::OutOfRange, result.ec == std::errc::result_out_of_range) << text;
+        if (status == rt::ReadStatus::Ok) {
+            ASSERT_EQ(ours, theirs) << text;
+        }
+    }
+}
+#endif
 
 TEST(Concat, TextFormsJoined) {
     EXPECT_EQ(rt::concat(Variant::ofDouble(8), Variant::ofText("+")), Variant::ofText("8+"));

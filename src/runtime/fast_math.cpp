@@ -43,20 +43,22 @@
 //
 // Logarithm: x = m 2^e with m in [sqrt(1/2), sqrt(2)); r1 from the first
 // table, a 10-bit approximation of 1/m, so that u1 = m r1 - 1 is exact as
-// a double-double (m r1 has 64 bits) and |u1| < 2^-7.3; r2 from the second,
-// 1/(1 + i/2048) for i/2048 nearest u1, and u = (1 + u1) r2 - 1 =
-// (r2 - 1) + u1 r2, whose two large parts cancel exactly (Sterbenz), good
-// to 2^-113 absolute, |u| < 2^-11.99. Then log x = e log 2 - log r1 -
-// log r2 + log(1 + u): the heads of the first three, multiples of 2^-42
-// below 2^10, add exactly, and their tails (each good to 2^-95 absolute)
-// in a double. log(1 + u) = u - u^2/2 + u^3 (1/3 - u/4 + ... + u^4/7):
-// the rest is below 2^-84 |u|; u^2/2 is exact as a double-double; the
-// cubic part, four roundings deep, errs by 2^-51 of its 2^-24/3 |u|, that
-// is 2^-76.6 |u|. The result is at least |u| (r1 = r2 = 1), or at least
-// 2^-12 against |u| <= 2^-11.99 (r2 != 1), or 2^-8.1 (r1 != 1); as x
-// approaches 1, r1 = r2 = 1 and the log of each is 0 exactly, so that no
-// cancellation creeps in. Two double-double additions add 2^-104.
-// Altogether under 2^-76.
+// a double-double (m's two 26-bit halves times r1 are exact, the first
+// less 1 too, and twoSum adds the two) and |u1| < 2^-7.3; r2 from the
+// second, 1/(1 + i/2048) for i/2048 nearest u1 (taken from the rounded
+// m r1, within 2^-53 of it), and u = (1 + u1) r2 - 1 = (r2 - 1) + u1 r2,
+// whose two large parts cancel exactly (Sterbenz), good to 2^-113
+// absolute, |u| < 2^-11.99. Then log x = e log 2 - log r1 - log r2 +
+// log(1 + u): the heads of the first three, multiples of 2^-42 below
+// 2^10, add exactly, and their tails (each good to 2^-95 absolute) in a
+// double. log(1 + u) = u - u^2/2 + u^3 (1/3 - u/4 + ... + u^4/7): the rest
+// is below 2^-84 |u|; u^2/2 is exact as a double-double; the cubic part,
+// in Estrin's order, is six roundings deep at most, so it errs by under
+// 2^-50.5 of its 2^-25.5 |u|, that is 2^-76 |u|. The result is at least
+// |u| (r1 = r2 = 1), or at least 2^-12 against |u| <= 2^-11.99 (r2 != 1),
+// or 2^-8.1 (r1 != 1); as x approaches 1, r1 = r2 = 1 and the log of each
+// is 0 exactly, so that no cancellation creeps in. Two double-double
+// additions add 2^-104. Altogether under 2^-75.8.
 //
 // kFastErrorBound, 2^-75, leaves a margin over the worst of these: the
 // logarithm's cubic part. A result passes the rounding test unless it lies
@@ -257,8 +259,7 @@ DoubleDouble logarithm(double x) {
     const double v = u.hi;
     const DoubleDouble square = twoProduct(v, v);
     const auto& ls = tables::kLogSeries;
-    // In Estrin's order, pairs first: a shorter chain than Horner's, and
-    // the same three roundings deep below the leading pair.
+    // In Estrin's order, pairs first: a shorter chain than Horner's.
     const double q = square.hi;
     const double cube = v * q * ((ls[0] + v * ls[1]) + q * ((ls[2] + v * ls[3]) + q * ls[4]));
     const DoubleDouble sum = twoSum(head, v) + -square.hi / 2;

@@ -1,11 +1,9 @@
 #include "runtime/number_chars.h"
 
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L && !defined(JISUANJI_C_NUMBER_TEXT)
 #define JISUANJI_FLOATING_CHARCONV 1
@@ -47,26 +45,24 @@ std::size_t scientific(double value, int fractionDigits, std::span<char, 48> out
     return n > 0 ? static_cast<std::size_t>(n) : 0;
 }
 
-ReadStatus readDecimal(std::string_view text, double& value) {
-    const std::string terminated(text);
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtod(terminated.c_str(), &end);
-    if (end != terminated.c_str() + terminated.size()) return ReadStatus::Invalid;
-    // strtod flags subnormal results too; like from_chars, only a value
-    // that rounds to zero or to infinity is out of range.
-    if (errno == ERANGE && (value == 0 || std::isinf(value))) return ReadStatus::OutOfRange;
-    return ReadStatus::Ok;
-}
+ReadStatus readDecimal(std::string_view text, double& value) { return detail::readDecimalExactly(text, value); }
 
 namespace {
+template <typename Number>
+bool readsBackAs(std::string_view text, Number value) {
+    const bool negative = text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    double back = 0;
+    return readDecimal(text, back) == ReadStatus::Ok && static_cast<Number>(negative ? -back : back) == value;
+}
+
 // The fewest %g digits that read back to the same value.
 template <typename Number>
 std::string shortestOf(Number value, int mostDigits) {
     std::array<char, 64> buf{};
     for (int digits = 1;; ++digits) {
         std::snprintf(buf.data(), buf.size(), "%.*g", digits, static_cast<double>(value));
-        if (digits >= mostDigits || static_cast<Number>(std::strtod(buf.data(), nullptr)) == value) break;
+        if (digits >= mostDigits || readsBackAs(buf.data(), value)) break;
     }
     return buf.data();
 }
