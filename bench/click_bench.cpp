@@ -12,7 +12,7 @@
 namespace {
 
 void BM_ClickToDisplay(benchmark::State& state) {
-    gui::CalculatorWindow window;
+    window::CalculatorWindow window;
     window.show();
     QAbstractButton* five = window.key("Command1", 5);
     QAbstractButton* clear = window.key("Command15");
@@ -33,7 +33,7 @@ void BM_PasteAfterPaste(benchmark::State& state) {
     const QString digits(4096, QLatin1Char('0'));
     for (auto _ : state) {
         state.PauseTiming();
-        gui::CalculatorWindow window;
+        window::CalculatorWindow window;
         window.key("Command1", 5)->click();
         window.key("Command2")->click();
         state.ResumeTiming();

@@ -58,7 +58,7 @@ void BM_FunctionKey(benchmark::State& state) {
     }
     std::size_t next = 0;
     for (auto _ : state) {
-        form.setState(starts[next++ % starts.size()]);  // a few nanoseconds
+        form.setStateForTesting(starts[next++ % starts.size()]);  // a few nanoseconds
         press(form);
         benchmark::DoNotOptimize(display);
     }

@@ -7,7 +7,7 @@
 
 namespace {
 
-using calc::FontSpec;
+using presentation::FontSpec;
 
 struct Case {
     std::set<std::string_view> installed;
@@ -24,8 +24,8 @@ TEST(FaceAndCaption, ChoosesTheFaceAndCaptionForTheFontsInstalled) {
     const std::set<std::string_view> none, dejavu{"DejaVu Sans", "DejaVu Sans Condensed"},
         uming{"AR PL UMing TW", "DejaVu Sans", "DejaVu Sans Condensed"},
         classic{"新細明體", "細明體", "Impact", "Wingdings 3"};
-    const FontSpec impact = calc::font::Impact(27.75), ming = calc::font::ming(15.75);
-    const FontSpec symbol{&calc::kWingdings3, 21.75, true}, pmingliu{&calc::kPMingLiU, 9, false};
+    const FontSpec impact = presentation::font::Impact(27.75), ming = presentation::font::ming(15.75);
+    const FontSpec symbol{&presentation::kWingdings3, 21.75, true}, pmingliu{&presentation::kPMingLiU, 9, false};
     const Case cases[] = {
         {classic, impact, "5+", "Impact", false, false, "5+"},
         {classic, symbol, "^", "Wingdings 3", true, false, "^"},
@@ -39,15 +39,15 @@ TEST(FaceAndCaption, ChoosesTheFaceAndCaptionForTheFontsInstalled) {
         {{"PMingLiU", "AR PL UMing TW"}, pmingliu, "關機", "PMingLiU", false, false, "關機"},
     };
     for (const Case& c : cases) {
-        const calc::FaceAndCaption d =
-            calc::faceAndCaptionOf(c.font, c.caption, [&](std::string_view f) { return c.installed.contains(f); });
+        const presentation::FaceAndCaption d = presentation::faceAndCaptionOf(
+            c.font, c.caption, [&](std::string_view f) { return c.installed.contains(f); });
         const std::string what =
             std::string(c.font.typeface->family) + " with " + std::to_string(c.installed.size()) + " fonts";
         EXPECT_EQ(d.family, c.family) << what;
         EXPECT_EQ(d.bold, c.bold) << what;
         EXPECT_EQ(d.condensed, c.condensed) << what;
         EXPECT_EQ(d.caption, c.shown) << what;
-        EXPECT_EQ(d.pixels, calc::pixelSize(c.font.points)) << what;
+        EXPECT_EQ(d.pixels, presentation::pixelSize(c.font.points)) << what;
     }
 }
 

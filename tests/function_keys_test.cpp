@@ -33,7 +33,7 @@ TEST(FunctionKeys, KindsLeftInTheAccumulator) {
     square.pressAll("1 2 3");
     Form1::State s = square.state();
     s.accumulator = Variant::ofSingle(12);  // as the backspace key leaves it
-    square.form.setState(s);
+    square.form.setStateForTesting(s);
     EXPECT_EQ(square.pressAll("x^2 x^2 x^2"), (std::vector<std::string>{"144", "20736", "4.299817E+08"}));
     EXPECT_EQ(square.state().accumulator.kind(), rt::Kind::Single);
 
@@ -83,7 +83,7 @@ TEST(FunctionKeys, DegreeProductBeyondDoubleRange) {
     Calculator c;
     Form1::State s = c.state();
     s.accumulator = Variant::ofDouble(1e308);
-    c.form.setState(s);
+    c.form.setStateForTesting(s);
     EXPECT_EQ(c.press("Sin"), "error 6");
     EXPECT_EQ(c.state(), s);
 }

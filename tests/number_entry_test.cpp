@@ -48,7 +48,7 @@ Calculator withState(bool pending, Variant accumulator, std::int32_t operand, co
     s.operatorPending = pending ? Form1::True : Form1::False;
     s.accumulator = std::move(accumulator);
     s.operand = operand;
-    c.form.setState(s);
+    c.form.setStateForTesting(s);
     c.display.setText(shown);
     return c;
 }

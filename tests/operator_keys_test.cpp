@@ -43,7 +43,7 @@ TEST(OperatorKeys, ResultBeyondDoubleRangeIsOverflow) {
     s.operatorPending = Form1::True;
     s.accumulator = Variant::ofDouble(1.5e308);
     s.operand = 10;
-    c.form.setState(s);
+    c.form.setStateForTesting(s);
     c.display.setText("1.5E+308x10");
     EXPECT_EQ(c.press("x"), "error 6");
     EXPECT_EQ(c.state(), s);

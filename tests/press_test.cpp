@@ -18,7 +18,7 @@ TEST(Pressing, RunningOutOfMemoryIsError7AndChangesNothing) {
     const auto error = calc::press([](calc::Form1& /*form*/) { throw std::bad_alloc(); }, c.form);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->code(), 7);
-    EXPECT_NE(calc::errorReportText(error->number()).find("記憶體不足"), std::string::npos);
+    EXPECT_NE(presentation::errorReportText(error->number()).find("記憶體不足"), std::string::npos);
     EXPECT_EQ(c.state(), before);
     EXPECT_EQ(c.press("3"), "5+3");
 }

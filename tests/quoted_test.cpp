@@ -45,4 +45,13 @@ TEST(Quoted, VisibleCharactersAreShownAsThey) {
     }
 }
 
+TEST(ShellWord, QuotesOnlyWhatTheShellWouldTakeApart) {
+    const std::pair<const char*, const char*> words[] = {
+        {"./jisuanji", "./jisuanji"},     {"/usr/bin/jisuanji-shot", "/usr/bin/jisuanji-shot"},
+        {"my calc", "'my calc'"},         {"it's", "'it'\\''s'"},
+        {"$(rm -rf ~)", "'$(rm -rf ~)'"}, {"", "''"},
+    };
+    for (const auto& [word, shown] : words) EXPECT_EQ(cli::shellWord(word), shown) << word;
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -67,6 +69,18 @@ TEST(Replay, RefusesUnknownKeysAndOptionsBeforePressingAny) {
     EXPECT_NE(option.err.find("unknown option '--verbose'"), std::string::npos);
 
     EXPECT_EQ(replay({"--", "-"}).out, "-\n");
+}
+
+// The help lists the key table itself, so a new key shows there by itself.
+TEST(Replay, HelpNamesEveryKeyAndEachNameWorks) {
+    const Outcome help = replay({"--help"});
+    ASSERT_EQ(help.status, 0);
+    std::istringstream listed(help.out.substr(help.out.find("(letter case does not matter):")));
+    std::set<std::string> words{std::istream_iterator<std::string>(listed), {}};
+    for (const calc::Key& key : calc::kKeys) {
+        EXPECT_TRUE(words.contains(std::string(key.caption))) << key.caption;
+        EXPECT_EQ(tools::keyNamed(key.caption), &key);
+    }
 }
 
 }  // namespace

@@ -74,9 +74,10 @@ TEST(RuntimeMath, ExactPathPlacesEachResultBetweenItsMidpoints) {
 // that stops reaching it no longer tests it).
 TEST(RuntimeMath, ResultsNearAMidpointTakeTheExactPath) {
     for (const Case& c : math_cases::kExactPath) {
-        const unsigned long before = rt::detail::exactEvaluations;
+        const unsigned long before = rt::detail::exactEvaluationsForTesting;
         expectCorrectlyRounded(std::array{c});
-        EXPECT_GT(rt::detail::exactEvaluations, before) << std::hexfloat << c.x << " did not take the exact path";
+        EXPECT_GT(rt::detail::exactEvaluationsForTesting, before)
+            << std::hexfloat << c.x << " did not take the exact path";
     }
 }
 

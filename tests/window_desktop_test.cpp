@@ -12,7 +12,7 @@ namespace {
 
 using Desktop = WindowFixture;
 
-QAction* menuAction(gui::CalculatorWindow& window, const QString& text) {
+QAction* menuAction(window::CalculatorWindow& window, const QString& text) {
     for (QAction* action : window.displayMenu()->actions()) {
         if (action->text() == text) return action;
     }

@@ -67,7 +67,7 @@ inline const std::vector<ExpectedControl>& expectedControls() {
 
 // A loaded calculator window, and a way to click its keys by caption.
 struct WindowFixture : ::testing::Test {
-    gui::CalculatorWindow window;
+    window::CalculatorWindow window;
     std::vector<std::string> reports;  // error report texts, in order
 
     WindowFixture() { window.show(); }

@@ -59,7 +59,7 @@ bool drawable(const QFont& font, const QString& text) {
 
 TEST_F(Window, ControlsMatchTheDesign) {
     for (const ExpectedControl& c : expectedControls()) {
-        const QString name = gui::objectNameOf(c.name, c.index);
+        const QString name = window::objectNameOf(c.name, c.index);
         auto* widget = window.findChild<QWidget*>(name);
         ASSERT_NE(widget, nullptr) << c.name << ' ' << c.index;
         EXPECT_EQ(widget->geometry(), QRect(c.left / 15, c.top / 15, c.width / 15, c.height / 15)) << c.name;
@@ -150,11 +150,14 @@ TEST_F(Window, ErrorIsReportedAndTheCalculatorGoesOn) {
 }
 
 TEST_F(Window, ReportTextsInChinese) {
-    EXPECT_EQ(gui::errorReportText(rt::RuntimeError(rt::ErrorNumber::Overflow)), qs("執行階段錯誤 '6':\n\n溢位"));
-    EXPECT_EQ(gui::errorReportText(rt::RuntimeError(rt::ErrorNumber::TypeMismatch)),
-              qs("執行階段錯誤 '13':\n\n型態不符合"));
-    EXPECT_EQ(gui::errorReportText(rt::RuntimeError(rt::ErrorNumber::InvalidArgument)),
-              qs("執行階段錯誤 '5':\n\n程序呼叫或引數不正確"));
+    const std::pair<rt::ErrorNumber, const char*> texts[] = {
+        {rt::ErrorNumber::Overflow, "執行階段錯誤 '6':\n\n溢位"},
+        {rt::ErrorNumber::TypeMismatch, "執行階段錯誤 '13':\n\n型態不符合"},
+        {rt::ErrorNumber::InvalidArgument, "執行階段錯誤 '5':\n\n程序呼叫或引數不正確"},
+    };
+    for (const auto& [number, text] : texts) {
+        EXPECT_EQ(window::makeErrorReport(&window, rt::RuntimeError(number))->text(), qs(text));
+    }
 }
 
 TEST_F(Window, ShutDownKeyAndCloseBoxEndTheProgram) {
@@ -162,7 +165,7 @@ TEST_F(Window, ShutDownKeyAndCloseBoxEndTheProgram) {
     click("關機");
     EXPECT_FALSE(window.isVisible());
 
-    gui::CalculatorWindow other;
+    window::CalculatorWindow other;
     other.show();
     EXPECT_TRUE(other.close());  // the close box asks nothing
     EXPECT_FALSE(other.isVisible());
@@ -200,11 +203,11 @@ namespace {
 // designer's layout (mirrored, the sign key read "-/+").
 TEST(WindowDirection, LeftToRightWhateverTheApplicationAsks) {
     const auto render = [] {
-        gui::CalculatorWindow window;
+        window::CalculatorWindow window;
         window.show();
         QApplication::processEvents();
         const QImage image = window.grab().toImage();
-        const auto box = gui::makeErrorReport(&window, rt::RuntimeError(rt::ErrorNumber::DivisionByZero));
+        const auto box = window::makeErrorReport(&window, rt::RuntimeError(rt::ErrorNumber::DivisionByZero));
         EXPECT_EQ(box->layoutDirection(), Qt::LeftToRight);
         return image;
     };
@@ -246,7 +249,7 @@ QRect inkBox(const QImage& image, const QRect& area) {
 // work must not change what users see; a new FreeType or Qt that shades
 // the edges of glyphs a little differently may.
 TEST(WindowLook, SameAsTheReadmeScreenshot) {
-    gui::CalculatorWindow window;
+    window::CalculatorWindow window;
     for (const char* caption : {"5", "+", "3", "+"}) calc::findKey(caption)->press(window.form());
     window.show();
     QApplication::processEvents();
@@ -254,7 +257,7 @@ TEST(WindowLook, SameAsTheReadmeScreenshot) {
     const QImage readme = QImage(QString::fromUtf8(JISUANJI_SCREENSHOT)).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(readme.isNull()) << JISUANJI_SCREENSHOT;
     ASSERT_EQ(shown.size(), readme.size());
-    for (const calc::ControlSpec& c : calc::kControls) {
+    for (const presentation::ControlSpec& c : presentation::kControls) {
         // Inside the key's bevel, or the label's edge.
         const QRect area = QRect(c.left / 15, c.top / 15, c.width / 15, c.height / 15).adjusted(3, 3, -3, -3);
         const QRect was = inkBox(readme, area);
@@ -278,16 +281,17 @@ namespace {
 // tooltips, each error report and its button) is in the compiled-in faces,
 // so a machine with no font installed draws no empty box.
 TEST_F(Window, EveryTextInTheCompiledInFaces) {
-    QStringList texts{window.windowTitle(), QString::fromUtf8(calc::kReportButton.data(), calc::kReportButton.size())};
+    QStringList texts{window.windowTitle(),
+                      QString::fromUtf8(presentation::kReportButton.data(), presentation::kReportButton.size())};
     for (const rt::ErrorNumber number :
          {rt::ErrorNumber::InvalidArgument, rt::ErrorNumber::Overflow, rt::ErrorNumber::OutOfMemory,
           rt::ErrorNumber::DivisionByZero, rt::ErrorNumber::TypeMismatch}) {
-        texts << QString::fromStdString(calc::errorReportText(number));
+        texts << QString::fromStdString(presentation::errorReportText(number));
     }
     window.setKeyboardTyping(true);  // the keys' tooltips name their keyboard keys
     for (const auto* label : window.findChildren<QLabel*>()) texts << label->text();
     for (const auto* button : window.findChildren<QAbstractButton*>()) texts << button->text() << button->toolTip();
-    auto* display = window.findChild<QLabel*>(gui::objectNameOf("Label1", -1));
+    auto* display = window.findChild<QLabel*>(window::objectNameOf("Label1", -1));
     ASSERT_TRUE(QMetaObject::invokeMethod(display, "customContextMenuRequested", Q_ARG(QPoint, QPoint(5, 5))));
     const QList<QMenu*> menus = window.findChildren<QMenu*>();
     ASSERT_FALSE(menus.isEmpty());
@@ -317,7 +321,7 @@ TEST_F(Window, EveryTextInTheCompiledInFaces) {
 // exactly as it would alone.
 TEST(WindowFonts, SubsetFirstInstalledUMingBehindIt) {
     if (QFontDatabase::hasFamily(QStringLiteral("新細明體"))) GTEST_SKIP() << "the classic font is installed";
-    const QFont font = gui::fontFor(calc::font::ming(15.75));
+    const QFont font = window::fontFor(presentation::font::ming(15.75));
     ASSERT_EQ(font.families().front(), QStringLiteral("jisuanji Ming"));
     const QChar outside(u'測');
     const QRawFont subset = QRawFont::fromFont(font);

@@ -10,6 +10,7 @@
 
 #include "app/command_line.h"
 #include "app/desktop_questions.h"
+#include "cli/quoted.h"
 #include "window/calculator_window.h"
 #include "window/display_check.h"
 #include "window/fonts.h"
@@ -37,10 +38,10 @@ int main(int argc, char** argv) {
     // The advice names the program as it was started: installed, or from a
     // source tree.
     if (!command.run->platformChosen &&
-        !gui::displayNamed("jisuanji",
-                           "Run it from a desktop session, or without one under a virtual display:\n    "
-                           "xvfb-run -a " +
-                               gui::shellWord(argv[0]))) {
+        !window::displayNamed("jisuanji",
+                              "Run it from a desktop session, or without one under a virtual display:\n    "
+                              "xvfb-run -a " +
+                                  cli::shellWord(argv[0]))) {
         return 1;
     }
     if (!app::settleDesktop(command.run->platformChosen, std::chrono::seconds(3))) return 1;
@@ -52,22 +53,22 @@ int main(int argc, char** argv) {
 
     // The font list is read (QFontDatabase is thread-safe) while this
     // thread waits on the session bus for the accessibility bridge.
-    gui::FontLoadingThread fonts;
+    window::FontLoadingThread fonts;
     QApplication::setApplicationName(QStringLiteral("jisuanji"));
     QApplication::setApplicationVersion(QStringLiteral(JISUANJI_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("jisuanji"));
-    gui::exitCleanlyIfTheDisplayCannotBeOpened("jisuanji");
+    window::exitCleanlyIfTheDisplayCannotBeOpened("jisuanji");
     QApplication application(argc, argv);
     fonts.applicationBuilt();
-    gui::displayOpened();
+    window::displayOpened();
     QAccessible::isActive();  // sets up the bridge, which the first widget would do
     fonts.finished();
     useUtf8CharacterType();  // after the toolkit has read the user's locale, with no font thread left
-    if (const QString warning = gui::missingFontsWarning(); !warning.isEmpty()) {
+    if (const QString warning = window::missingFontsWarning(); !warning.isEmpty()) {
         std::fprintf(stderr, "jisuanji: %s\n", warning.toUtf8().constData());
     }
 
-    gui::CalculatorWindow window;
+    window::CalculatorWindow window;
     if (command.run->keyboard) window.setKeyboardTyping(true);
     window.show();
     return QApplication::exec();

@@ -79,8 +79,8 @@ public:
     void Command17_Click();
 
     [[nodiscard]] const State& state() const noexcept { return state_; }
-    // Puts the calculator in a given state, as a test fixture or a replay would.
-    void setState(State state) { state_ = std::move(state); }
+    // Test seam: puts the calculator in a given state, which no key can do.
+    void setStateForTesting(State state) { state_ = std::move(state); }
 
 private:
     struct Operator;

@@ -14,4 +14,8 @@ namespace cli {
 [[nodiscard]] std::string quoted(std::string_view text, std::size_t fullLength);
 [[nodiscard]] inline std::string quoted(std::string_view text) { return quoted(text, text.size()); }
 
+// A command word as a shell reads it back: the word itself when it holds
+// nothing the shell would take apart, else in single quotes.
+[[nodiscard]] std::string shellWord(std::string_view word);
+
 }  // namespace cli

@@ -6,7 +6,7 @@
 #include "calculator/keys.h"
 #include "presentation/typefaces.h"
 
-namespace calc {
+namespace presentation {
 
 // The window as the form designer laid it out, with nothing of any toolkit
 // in it, so that every front end draws the same window from it.
@@ -26,7 +26,7 @@ struct ControlSpec {
     Role role;
     std::string_view name;
     int index;                      // place in the control array, or -1
-    const Key* key;                 // what a click presses; nullptr for a label
+    const calc::Key* key;           // what a click presses; nullptr for a label
     std::string_view labelCaption;  // a key's caption is its key's
     int left, top, width, height;
     FontSpec font;
@@ -57,9 +57,9 @@ inline constexpr FontSpec Impact(double points) { return {&kImpact, points, fals
 inline constexpr FontSpec ming(double points) { return {&kPMingLiU, points, false}; }
 }  // namespace font
 
-constexpr ControlSpec button(std::string_view name, int index, KeyId id, int left, int top, int width, int height,
+constexpr ControlSpec button(std::string_view name, int index, calc::KeyId id, int left, int top, int width, int height,
                              FontSpec font, int tabIndex, std::string_view accessibleName) {
-    return {Role::Key, name, index, &key(id), {}, left, top, width, height, font, tabIndex, accessibleName};
+    return {Role::Key, name, index, &calc::key(id), {}, left, top, width, height, font, tabIndex, accessibleName};
 }
 
 constexpr ControlSpec label(Role role, std::string_view name, std::string_view caption, int left, int top, int width,
@@ -67,7 +67,7 @@ constexpr ControlSpec label(Role role, std::string_view name, std::string_view c
     return {role, name, -1, nullptr, caption, left, top, width, height, font, tabIndex, {}};
 }
 
-using enum KeyId;
+using enum calc::KeyId;
 
 // In the order the form stores them.
 // clang-format off
@@ -111,4 +111,4 @@ constexpr const ControlSpec& controlWith(Role role) {
     return kControls.front();
 }
 
-}  // namespace calc
+}  // namespace presentation

@@ -1,6 +1,6 @@
 #include "presentation/error_text.h"
 
-namespace calc {
+namespace presentation {
 namespace {
 
 const char* chineseDescription(rt::ErrorNumber number) {
@@ -20,4 +20,4 @@ std::string errorReportText(rt::ErrorNumber number) {
     return "執行階段錯誤 '" + std::to_string(static_cast<int>(number)) + "':\n\n" + chineseDescription(number);
 }
 
-}  // namespace calc
+}  // namespace presentation

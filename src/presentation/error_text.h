@@ -4,10 +4,10 @@
 
 #include "runtime/runtime_error.h"
 
-namespace calc {
+namespace presentation {
 
 // The text of the error report every front end shows, in the classic
 // program's words: "執行階段錯誤 '11':\n\n除以零".
 [[nodiscard]] std::string errorReportText(rt::ErrorNumber number);
 
-}  // namespace calc
+}  // namespace presentation

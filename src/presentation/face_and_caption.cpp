@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace calc {
+namespace presentation {
 
 FaceAndCaption faceAndCaptionOf(const FontSpec& font, std::string_view caption, const Installed& installed) {
     const Typeface& typeface = *font.typeface;
@@ -23,4 +23,4 @@ FaceAndCaption faceAndCaptionOf(const FontSpec& font, std::string_view caption, 
     return drawing;
 }
 
-}  // namespace calc
+}  // namespace presentation

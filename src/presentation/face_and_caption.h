@@ -5,7 +5,7 @@
 
 #include "presentation/controls.h"
 
-namespace calc {
+namespace presentation {
 
 // How a text is drawn on a machine with the given font families installed:
 // one decision for every front end.
@@ -33,4 +33,4 @@ using Installed = std::function<bool(std::string_view family)>;
     return faceAndCaptionOf(control.font, control.caption(), installed);
 }
 
-}  // namespace calc
+}  // namespace presentation

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-namespace calc {
+namespace presentation {
 
 // The classic fonts the design asks for, and free look-alikes for machines
 // without them (the first one installed wins). Every front end draws with
@@ -35,4 +35,4 @@ inline constexpr const Typeface& kWingdings3 = kTypefaces[3];
 // in whole pixels.
 inline int pixelSize(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
-}  // namespace calc
+}  // namespace presentation

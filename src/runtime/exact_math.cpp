@@ -9,7 +9,7 @@
 
 namespace rt::detail {
 
-unsigned long exactEvaluations = 0;
+unsigned long exactEvaluationsForTesting = 0;
 
 namespace {
 
@@ -136,7 +136,7 @@ Fixed naturalLog(double x) {
 }  // namespace
 
 ExactValue::ExactValue(Function function, double x) : function_(function) {
-    ++exactEvaluations;
+    ++exactEvaluationsForTesting;
     if (function == Function::NaturalLog) {
         value_ = naturalLog(x);
         return;

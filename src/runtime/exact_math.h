@@ -39,8 +39,8 @@ private:
 // Whether f(x) lies above the midpoint of the doubles a and b.
 [[nodiscard]] bool exceedsMidpoint(Function function, double x, double a, double b);
 
-// How many exact evaluations have run: the tests check that an argument
-// took the exact path.
-extern unsigned long exactEvaluations;
+// Test seam: how many exact evaluations have run, so that a test can tell
+// that an argument took the exact path. Nothing else reads it.
+extern unsigned long exactEvaluationsForTesting;
 
 }  // namespace rt::detail

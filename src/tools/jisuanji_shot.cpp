@@ -133,20 +133,20 @@ int main(int argc, char** argv) {
         }
         keys.push_back(key);
     }
-    if (!gui::displayNamed("jisuanji-shot", "Render it without one:\n    QT_QPA_PLATFORM=offscreen " +
-                                                gui::shellWord(argv[0]) + " ...")) {
+    if (!window::displayNamed("jisuanji-shot", "Render it without one:\n    QT_QPA_PLATFORM=offscreen " +
+                                                   cli::shellWord(argv[0]) + " ...")) {
         return 1;
     }
     // The toolkit sees none of our arguments: an output named -platform is
     // a file like any other.
     int toolkitArgc = 1;
-    gui::exitCleanlyIfTheDisplayCannotBeOpened("jisuanji-shot");
+    window::exitCleanlyIfTheDisplayCannotBeOpened("jisuanji-shot");
     QApplication app(toolkitArgc, argv);
-    gui::displayOpened();
-    if (const QString warning = gui::missingFontsWarning(); !warning.isEmpty()) {
+    window::displayOpened();
+    if (const QString warning = window::missingFontsWarning(); !warning.isEmpty()) {
         std::fprintf(stderr, "jisuanji-shot: %s\n", warning.toUtf8().constData());
     }
-    gui::CalculatorWindow window;
+    window::CalculatorWindow window;
     std::optional<rt::RuntimeError> lastError;
     for (const calc::Key* key : keys) {
         // Reported as jisuanji-keys does; the shot shows the state it left.
@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
             std::fputs("jisuanji-shot: --error-box, but no key raised an error\n", stderr);
             return 2;
         }
-        const auto box = gui::makeErrorReport(&window, *lastError);
+        const auto box = window::makeErrorReport(&window, *lastError);
         box->show();
         QApplication::processEvents();
         shot = box->grab();

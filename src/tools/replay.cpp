@@ -28,12 +28,12 @@ constexpr std::string_view kHelp =
     "Presses calculator keys without a window and prints what the display\n"
     "shows after each one.\n"
     "\n"
-    "Keys are the captions on the window: 0-9 + - x / Sin Cos Tan Log x^2\n"
-    "+/- Hex Oct AC, ^ or ⌫ for backspace, √ (or sqrt) and 關機 (or off);\n"
-    "* is x, and letter case does not matter. A run-time error prints\n"
-    "\"error N: description\" and the run goes on. Keys given as arguments\n"
-    "are all checked before any is pressed: an unknown one, or one after\n"
-    "關機, is refused.\n"
+    "Keys are the captions on the window, and a few other names for those\n"
+    "awkward to type (letter case does not matter):\n"
+    "KEYS\n"
+    "A run-time error prints \"error N: description\" and the run goes on.\n"
+    "Keys given as arguments are all checked before any is pressed: an\n"
+    "unknown one, or one after 關機, is refused.\n"
     "\n"
     "With no KEY, keys are read from standard input, separated by white\n"
     "space, and each is pressed as soon as it is read; an unknown key there\n"
@@ -63,6 +63,37 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
+// The captions, then the aliases.
+std::string keyNames() {
+    std::string names;
+    for (const calc::Key& key : calc::kKeys) names += std::string(names.empty() ? "" : " ") + std::string(key.caption);
+    names += "; also";
+    for (const auto& [alias, caption] : kAliases) names += ' ' + std::string(alias);
+    return names;
+}
+
+// The help, its list of keys made from the key table.
+std::string help() {
+    std::string text(kHelp);
+    std::string keys = "  ";
+    std::size_t lineStart = 0;
+    for (const calc::Key& key : calc::kKeys) {
+        if (keys.size() - lineStart > 64) {
+            keys += "\n  ";
+            lineStart = keys.size() - 2;
+        } else if (keys.size() > 2) {
+            keys += ' ';
+        }
+        keys += key.caption;
+    }
+    keys += "\n ";
+    for (const auto& [alias, caption] : kAliases)
+        keys += " " + std::string(alias) + " for " + std::string(caption) + ",";
+    keys.back() = '.';
+    text.replace(text.find("KEYS"), 4, keys);
+    return text;
+}
+
 }  // namespace
 
 const calc::Key* keyNamed(std::string_view name) {
@@ -73,14 +104,6 @@ const calc::Key* keyNamed(std::string_view name) {
         if (sameIgnoringCase(name, key.caption)) return &key;
     }
     return nullptr;
-}
-
-std::string keyNames() {
-    std::string names;
-    for (const calc::Key& key : calc::kKeys) names += std::string(names.empty() ? "" : " ") + std::string(key.caption);
-    names += "; also";
-    for (const auto& [alias, caption] : kAliases) names += ' ' + std::string(alias);
-    return names;
 }
 
 namespace {
@@ -207,7 +230,7 @@ int replay(const std::vector<std::string>& args, std::istream& in, std::ostream&
         if (!optionsDone && arg == "--state") {
             withState = true;
         } else if (!optionsDone && (arg == "--help" || arg == "-h")) {
-            return print(out, err, std::string(kUsage) + '\n' + std::string(kHelp));
+            return print(out, err, std::string(kUsage) + '\n' + help());
         } else if (!optionsDone && (arg == "--version" || arg == "-v")) {
             return print(out, err, std::string(kProgram) + ' ' + JISUANJI_VERSION + '\n');
         } else if (!optionsDone && arg == "--") {

@@ -61,7 +61,7 @@ EMSCRIPTEN_KEEPALIVE const char* jisuanji_state() {
 EMSCRIPTEN_KEEPALIVE int jisuanji_is_on() { return calculator->on ? 1 : 0; }
 
 EMSCRIPTEN_KEEPALIVE const char* jisuanji_error_text(int number) {
-    text = calc::errorReportText(static_cast<rt::ErrorNumber>(number));
+    text = presentation::errorReportText(static_cast<rt::ErrorNumber>(number));
     return text.c_str();
 }
 

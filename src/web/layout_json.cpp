@@ -50,12 +50,12 @@ void closeObject(std::string& out, char close) {
 // The page draws with its own faces, whatever the device has: the program's
 // cuts of the Ming and symbol faces, and a cut of DejaVu Sans Condensed Bold
 // that stands for the look-alike of the display's face.
-constexpr std::string_view kDisplayLookAlike = calc::kImpact.lookAlikes.front();
+constexpr std::string_view kDisplayLookAlike = presentation::kImpact.lookAlikes.front();
 bool carried(std::string_view family) { return family == kDisplayLookAlike; }
 
 // The face's file under assets/fonts/web/, without .woff2: also its name in
 // the page.
-std::string_view faceFor(const calc::FaceAndCaption& drawing) {
+std::string_view faceFor(const presentation::FaceAndCaption& drawing) {
     if (drawing.family == kDisplayLookAlike) return "jisuanji-display";
     return drawing.typeface->symbol ? "jisuanji-symbols" : "jisuanji-ming";
 }
@@ -64,21 +64,21 @@ std::string_view faceFor(const calc::FaceAndCaption& drawing) {
 
 std::string layoutJson() {
     std::string out = "{";
-    appendField(out, "title", calc::kTitle);
-    appendField(out, "displayDescription", calc::kDisplayDescription);
-    appendField(out, "reportButton", calc::kReportButton);
-    appendField(out, "copyItem", calc::kCopyItem);
-    appendField(out, "typingItem", calc::kTypingItem);
-    appendField(out, "typedTooltip", calc::kTypedTooltip);
-    appendField(out, "typedOr", calc::kTypedOr);
-    appendField(out, "twipsPerPixel", calc::kTwipsPerPixel);
-    appendField(out, "width", calc::kClientWidth);
-    appendField(out, "height", calc::kClientHeight);
-    out += "\"displayColour\":[" + std::to_string(calc::kDisplayRed) + ',' + std::to_string(calc::kDisplayGreen) + ',' +
-           std::to_string(calc::kDisplayBlue) + "],";
+    appendField(out, "title", presentation::kTitle);
+    appendField(out, "displayDescription", presentation::kDisplayDescription);
+    appendField(out, "reportButton", presentation::kReportButton);
+    appendField(out, "copyItem", presentation::kCopyItem);
+    appendField(out, "typingItem", presentation::kTypingItem);
+    appendField(out, "typedTooltip", presentation::kTypedTooltip);
+    appendField(out, "typedOr", presentation::kTypedOr);
+    appendField(out, "twipsPerPixel", presentation::kTwipsPerPixel);
+    appendField(out, "width", presentation::kClientWidth);
+    appendField(out, "height", presentation::kClientHeight);
+    out += "\"displayColour\":[" + std::to_string(presentation::kDisplayRed) + ',' +
+           std::to_string(presentation::kDisplayGreen) + ',' + std::to_string(presentation::kDisplayBlue) + "],";
 
     out += "\"typing\":[";
-    for (const calc::TypedKey& t : calc::kTypedKeys) {
+    for (const presentation::TypedKey& t : presentation::kTypedKeys) {
         out += '{';
         appendField(out, "name", t.name);
         appendField(out, "key", static_cast<long>(t.id));
@@ -90,14 +90,14 @@ std::string layoutJson() {
     out += ',';
 
     out += "\"controls\":[";
-    for (const calc::ControlSpec& c : calc::kControls) {
+    for (const presentation::ControlSpec& c : presentation::kControls) {
         out += '{';
         static constexpr std::array<std::string_view, 3> kRoles{"key", "display", "banner"};
         appendField(out, "role", kRoles.at(static_cast<std::size_t>(c.role)));
         appendField(out, "name", c.name);
         appendField(out, "index", c.index);
         appendField(out, "caption", c.caption());
-        const calc::FaceAndCaption drawing = calc::faceAndCaptionOf(c, carried);
+        const presentation::FaceAndCaption drawing = presentation::faceAndCaptionOf(c, carried);
         appendField(out, "shown", drawing.caption);
         appendField(out, "face", faceFor(drawing));
         appendField(out, "key", c.isKey() ? static_cast<long>(calc::idOf(*c.key)) : -1L);

@@ -6,7 +6,7 @@
 #include "presentation/controls.h"
 #include "window/object_names.h"
 
-namespace gui {
+namespace window {
 namespace {
 
 // The display: read-only text that a screen reader can read whole, by
@@ -54,7 +54,7 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
         window != nullptr && window->isWindow() && window->objectName() == kFormObjectName) {
         return new QAccessibleWidget(window, QAccessible::Window);  // a frame to AT-SPI
     }
-    static const QString display = objectNameOf(calc::controlWith(calc::Role::Display).name, -1);
+    static const QString display = objectNameOf(presentation::controlWith(presentation::Role::Display).name, -1);
     if (auto* label = qobject_cast<QLabel*>(object); label != nullptr && label->objectName() == display) {
         return new DisplayAccessible(label);
     }
@@ -71,4 +71,4 @@ void installAccessibility() {
     (void)installed;
 }
 
-}  // namespace gui
+}  // namespace window

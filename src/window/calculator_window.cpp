@@ -23,23 +23,24 @@
 #include "window/object_names.h"
 #include "window/qstring_utf8.h"
 
-namespace gui {
+namespace window {
 namespace {
 
-QRect pixels(const calc::ControlSpec& c) {
-    using calc::kTwipsPerPixel;
+QRect pixels(const presentation::ControlSpec& c) {
+    using presentation::kTwipsPerPixel;
     return {c.left / kTwipsPerPixel, c.top / kTwipsPerPixel, c.width / kTwipsPerPixel, c.height / kTwipsPerPixel};
 }
 
 void styleDisplay(QLabel* label) {
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, QColor(calc::kDisplayRed, calc::kDisplayGreen, calc::kDisplayBlue));
+    palette.setColor(QPalette::Window,
+                     QColor(presentation::kDisplayRed, presentation::kDisplayGreen, presentation::kDisplayBlue));
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setLineWidth(1);
-    label->setAccessibleDescription(qs(calc::kDisplayDescription));
+    label->setAccessibleDescription(qs(presentation::kDisplayDescription));
     label->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
@@ -54,17 +55,18 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
       form_(caption_, [this] { close(); }) {
     setObjectName(kFormObjectName);  // before the accessibility factory looks for it
     installAccessibility();
-    setWindowTitle(qs(calc::kTitle));
+    setWindowTitle(qs(presentation::kTitle));
     // The layout is the designer's, whatever a locale or -reverse asks for;
     // mirrored, the sign key would even read "-/+". Painters take their text
     // direction from the application, not the widget, so both are held.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     setLayoutDirection(Qt::LeftToRight);
-    setFixedSize(calc::kClientWidth / calc::kTwipsPerPixel, calc::kClientHeight / calc::kTwipsPerPixel);
+    setFixedSize(presentation::kClientWidth / presentation::kTwipsPerPixel,
+                 presentation::kClientHeight / presentation::kTwipsPerPixel);
     setWindowIcon(programIcon());
 
     std::vector<std::pair<int, QWidget*>> tabOrder;
-    for (const calc::ControlSpec& c : calc::kControls) {
+    for (const presentation::ControlSpec& c : presentation::kControls) {
         // Named before anything else: screen readers may look the control
         // up as soon as it has a text.
         QWidget* widget = nullptr;
@@ -82,7 +84,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
             label->setObjectName(objectNameOf(c.name, c.index));
             label->setText(qs(c.caption()));
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            if (c.role == calc::Role::Display) {
+            if (c.role == presentation::Role::Display) {
                 display_ = label;
                 caption_.attach(label);
                 styleDisplay(label);
@@ -110,9 +112,9 @@ QMenu* CalculatorWindow::displayMenu() {
     if (displayMenu_ != nullptr) return displayMenu_;
     displayMenu_ = new QMenu(this);
     // In the window's own font, like the error box, whatever the locale.
-    displayMenu_->setFont(fontFor(calc::font::Default));
-    displayMenu_->addAction(qs(calc::kCopyItem), this, &CalculatorWindow::copyDisplay);
-    typingAction_ = displayMenu_->addAction(qs(calc::kTypingItem));
+    displayMenu_->setFont(fontFor(presentation::font::Default));
+    displayMenu_->addAction(qs(presentation::kCopyItem), this, &CalculatorWindow::copyDisplay);
+    typingAction_ = displayMenu_->addAction(qs(presentation::kTypingItem));
     typingAction_->setCheckable(true);
     typingAction_->setChecked(typing_);
     connect(typingAction_, &QAction::toggled, this, &CalculatorWindow::setKeyboardTyping);
@@ -124,7 +126,7 @@ QAbstractButton* CalculatorWindow::key(std::string_view name, int index) const {
 }
 
 QAbstractButton* CalculatorWindow::button(calc::KeyId id) const {
-    for (const calc::ControlSpec& c : calc::kControls) {
+    for (const presentation::ControlSpec& c : presentation::kControls) {
         if (c.isKey() && calc::idOf(*c.key) == id) return key(c.name, c.index);
     }
     return nullptr;
@@ -133,10 +135,10 @@ QAbstractButton* CalculatorWindow::button(calc::KeyId id) const {
 void CalculatorWindow::setKeyboardTyping(bool on) {
     typing_ = on;
     if (typingAction_ != nullptr) typingAction_->setChecked(on);  // no loop: toggled fires only on a change
-    for (const calc::ControlSpec& c : calc::kControls) {
+    for (const presentation::ControlSpec& c : presentation::kControls) {
         if (!c.isKey()) continue;
         const QString typed = on ? typedAs(calc::idOf(*c.key)) : QString();
-        key(c.name, c.index)->setToolTip(typed.isEmpty() ? QString() : qs(calc::kTypedTooltip) + typed);
+        key(c.name, c.index)->setToolTip(typed.isEmpty() ? QString() : qs(presentation::kTypedTooltip) + typed);
     }
 }
 
@@ -211,4 +213,4 @@ void CalculatorWindow::report(const rt::RuntimeError& error) noexcept {
     }
 }
 
-}  // namespace gui
+}  // namespace window

@@ -14,7 +14,7 @@ class QAction;
 class QLabel;
 class QMenu;
 
-namespace gui {
+namespace window {
 
 // The calculator's one window, built from the control table.
 //
@@ -70,4 +70,4 @@ private:
     ErrorReport errorReport_{this};
 };
 
-}  // namespace gui
+}  // namespace window

@@ -9,7 +9,7 @@
 
 #include "cli/quoted.h"
 
-namespace gui {
+namespace window {
 namespace {
 
 // Literals, as the programs pass them.
@@ -91,14 +91,4 @@ void exitCleanlyIfTheDisplayCannotBeOpened(std::string_view program) {
 
 void displayOpened() { qInstallMessageHandler(toolkitHandler); }
 
-std::string shellWord(std::string_view word) {
-    const bool plain = !word.empty() && word.find_first_not_of(
-                                            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
-                                            "0123456789/._+-,:=@%") == std::string_view::npos;
-    if (plain) return std::string(word);
-    std::string quoted = "'";
-    for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-}  // namespace gui
+}  // namespace window

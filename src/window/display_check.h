@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace gui {
+namespace window {
 
 // Where a window would be shown: false, with a message on stderr naming the
 // program and saying what to do (`advice`), when no display is named at all.
@@ -16,8 +16,4 @@ namespace gui {
 void exitCleanlyIfTheDisplayCannotBeOpened(std::string_view program);
 void displayOpened();
 
-// A command word as a shell reads it back: the word itself when it holds
-// nothing the shell would take apart, else in single quotes.
-[[nodiscard]] std::string shellWord(std::string_view word);
-
-}  // namespace gui
+}  // namespace window

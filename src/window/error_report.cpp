@@ -15,7 +15,7 @@
 #include "window/qstring_utf8.h"
 #include "window/x11_box_watch.h"
 
-namespace gui {
+namespace window {
 
 namespace {
 
@@ -80,13 +80,9 @@ private:
     Release lastRelease_;
 };
 
-}  // namespace
-
-QString errorReportText(const rt::RuntimeError& error) {
-    return QString::fromStdString(calc::errorReportText(error.number()));
+QString boxText(const rt::RuntimeError& error) {
+    return QString::fromStdString(presentation::errorReportText(error.number()));
 }
-
-namespace {
 
 // Answered, the box hides: closed, as its button would close it, Qt
 // destroys its window, and a key typed in the same moment, which X had
@@ -96,7 +92,7 @@ namespace {
 class ErrorBox final : public QMessageBox {
 public:
     ErrorBox(const QString& text, QWidget* parent)
-        : QMessageBox(QMessageBox::Critical, qs(calc::kTitle), text, QMessageBox::Ok, parent) {
+        : QMessageBox(QMessageBox::Critical, qs(presentation::kTitle), text, QMessageBox::Ok, parent) {
         if (auto* buttons = findChild<QDialogButtonBox*>(); buttons != nullptr) {
             disconnect(buttons, &QDialogButtonBox::clicked, this, nullptr);
             connect(buttons, &QDialogButtonBox::clicked, this, [this] { done(QMessageBox::Ok); });
@@ -118,12 +114,12 @@ public:
 }  // namespace
 
 std::unique_ptr<QMessageBox> makeErrorReport(QWidget* parent, const rt::RuntimeError& error) {
-    auto box = std::make_unique<ErrorBox>(errorReportText(error), parent);
+    auto box = std::make_unique<ErrorBox>(boxText(error), parent);
     // The application's font would follow the locale's language, and so
     // would its fallback for the Chinese text.
-    box->setFont(fontFor(calc::font::Default));
+    box->setFont(fontFor(presentation::font::Default));
     box->setLayoutDirection(Qt::LeftToRight);
-    box->button(QMessageBox::Ok)->setText(qs(calc::kReportButton));
+    box->button(QMessageBox::Ok)->setText(qs(presentation::kReportButton));
     return box;
 }
 
@@ -150,7 +146,7 @@ void ErrorReport::show(const rt::RuntimeError& error) {
             made.get(), &QDialog::finished, parent_, [this] { answered(); }, Qt::QueuedConnection);
         box_ = std::make_unique<Box>(Box{std::move(made), keys, outside});
     } else {
-        box_->box->setText(errorReportText(error));
+        box_->box->setText(boxText(error));
     }
     box_->box->open();
     box_->keys->opened();
@@ -160,4 +156,4 @@ void ErrorReport::answered() {
     if (box_ != nullptr && box_->outside->takeCloseAsked()) parent_->close();
 }
 
-}  // namespace gui
+}  // namespace window

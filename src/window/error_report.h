@@ -8,10 +8,7 @@
 class QMessageBox;
 class QWidget;
 
-namespace gui {
-
-// "執行階段錯誤 '11':\n\n除以零"
-[[nodiscard]] QString errorReportText(const rt::RuntimeError& error);
+namespace window {
 
 // The report box of a key's run-time error, in the window's own font and
 // direction, so it looks the same in every locale.
@@ -38,4 +35,4 @@ private:
     std::unique_ptr<Box> box_;
 };
 
-}  // namespace gui
+}  // namespace window

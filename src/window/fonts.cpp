@@ -13,11 +13,11 @@
 #include "presentation/typefaces.h"
 #include "window/qstring_utf8.h"
 
-namespace gui {
+namespace window {
 namespace {
 
 // The free Ming look-alike, as the typeface table names it.
-constexpr std::string_view kUMing = calc::kPMingLiU.lookAlikes[1];
+constexpr std::string_view kUMing = presentation::kPMingLiU.lookAlikes[1];
 
 // AR PL UMing TW cut down to the Latin-1 letters and the characters the
 // window draws, compiled in (scripts/make-font-subset.sh): no start has to
@@ -81,12 +81,12 @@ bool installed(std::string_view family) {
     return families.contains(qs(family));
 }
 
-bool anyInstalled(const calc::Typeface& typeface) {
+bool anyInstalled(const presentation::Typeface& typeface) {
     return installed(typeface.family) || std::any_of(typeface.lookAlikes.begin(), typeface.lookAlikes.end(), installed);
 }
 
-calc::FaceAndCaption faceAndCaptionOf(const calc::FontSpec& spec, std::string_view caption) {
-    return calc::faceAndCaptionOf(spec, caption, installed);
+presentation::FaceAndCaption faceAndCaptionOf(const presentation::FontSpec& spec, std::string_view caption) {
+    return presentation::faceAndCaptionOf(spec, caption, installed);
 }
 
 }  // namespace
@@ -121,8 +121,8 @@ void loadFonts() {
     symbolsSubset();
 }
 
-QFont fontFor(const calc::FontSpec& spec) {
-    const calc::FaceAndCaption drawing = faceAndCaptionOf(spec, {});
+QFont fontFor(const presentation::FontSpec& spec) {
+    const presentation::FaceAndCaption drawing = faceAndCaptionOf(spec, {});
     QFont font;
     font.setPixelSize(drawing.pixels);
     font.setBold(drawing.bold);
@@ -148,9 +148,9 @@ QFont fontFor(const calc::FontSpec& spec) {
 QString missingFontsWarning() {
     // Any other Chinese face will do for the fallback; only asked when the
     // usual ones are missing, since it inspects every installed font.
-    const bool chinese = anyInstalled(calc::kPMingLiU) || anyInstalled(calc::kMingLiU) ||
+    const bool chinese = anyInstalled(presentation::kPMingLiU) || anyInstalled(presentation::kMingLiU) ||
                          !QFontDatabase::families(QFontDatabase::TraditionalChinese).isEmpty();
-    const bool displayFace = anyInstalled(calc::kImpact);
+    const bool displayFace = anyInstalled(presentation::kImpact);
     if (chinese && displayFace) return {};
     if (displayFace) {
         return QStringLiteral(
@@ -168,8 +168,8 @@ QString missingFontsWarning() {
         "boxes; install the packages fonts-arphic-uming fonts-dejavu-core");
 }
 
-QString shownCaption(const calc::ControlSpec& control) {
+QString shownCaption(const presentation::ControlSpec& control) {
     return qs(faceAndCaptionOf(control.font, control.caption()).caption);
 }
 
-}  // namespace gui
+}  // namespace window

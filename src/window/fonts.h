@@ -8,12 +8,12 @@
 
 #include "presentation/controls.h"
 
-namespace gui {
+namespace window {
 
 // The font a control asks for: the classic family where it is installed,
 // else a free look-alike. Sizes are fixed in device-independent pixels so
 // the text keeps its place on the keys at every screen scale.
-[[nodiscard]] QFont fontFor(const calc::FontSpec& spec);
+[[nodiscard]] QFont fontFor(const presentation::FontSpec& spec);
 
 // Reads the installed font families and adds the compiled-in face (with a
 // fontconfig rule for what follows it), which every other function here
@@ -51,6 +51,6 @@ private:
 
 // The caption a control shows: the backspace key's symbol-font arrow
 // becomes a plain erase sign where that font is missing.
-[[nodiscard]] QString shownCaption(const calc::ControlSpec& control);
+[[nodiscard]] QString shownCaption(const presentation::ControlSpec& control);
 
-}  // namespace gui
+}  // namespace window

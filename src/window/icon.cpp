@@ -11,7 +11,7 @@ namespace {
 #include "jisuanji-32.xpm"
 }  // namespace
 
-namespace gui {
+namespace window {
 
 QIcon programIcon() {
     QIcon icon{QPixmap(jisuanji_32_xpm)};
@@ -19,4 +19,4 @@ QIcon programIcon() {
     return icon;
 }
 
-}  // namespace gui
+}  // namespace window

@@ -2,9 +2,9 @@
 
 #include <QIcon>
 
-namespace gui {
+namespace window {
 
 // The program's icon: a tilted white window with a cyan title bar.
 [[nodiscard]] QIcon programIcon();
 
-}  // namespace gui
+}  // namespace window

@@ -7,7 +7,7 @@
 #include "presentation/typing.h"
 #include "window/qstring_utf8.h"
 
-namespace gui {
+namespace window {
 namespace {
 
 // The Qt key of a typed key's name: a character's key is its upper case.
@@ -28,7 +28,7 @@ std::optional<calc::KeyId> keyTyped(const QKeyEvent& event) {
     // Shift is part of typing + and * on many layouts; Ctrl, Alt and Meta
     // belong to other shortcuts.
     if ((event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier) return std::nullopt;
-    for (const calc::TypedKey& t : calc::kTypedKeys) {
+    for (const presentation::TypedKey& t : presentation::kTypedKeys) {
         if (qtKey(t.name) == event.key()) return t.id;
     }
     return std::nullopt;
@@ -36,10 +36,10 @@ std::optional<calc::KeyId> keyTyped(const QKeyEvent& event) {
 
 QString typedAs(calc::KeyId id) {
     QStringList names;
-    for (const calc::TypedKey& t : calc::kTypedKeys) {
+    for (const presentation::TypedKey& t : presentation::kTypedKeys) {
         if (t.id == id) names << qs(t.label);
     }
-    return names.join(qs(calc::kTypedOr));
+    return names.join(qs(presentation::kTypedOr));
 }
 
 std::optional<QString> pastedDigits(const QString& text) {
@@ -51,4 +51,4 @@ std::optional<QString> pastedDigits(const QString& text) {
     return number;
 }
 
-}  // namespace gui
+}  // namespace window

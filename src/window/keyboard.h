@@ -7,7 +7,7 @@
 
 class QKeyEvent;
 
-namespace gui {
+namespace window {
 
 // Keyboard typing, for users who turn it on: the calculator key a key
 // press stands for, if any. Digits on the main keys and the keypad,
@@ -23,4 +23,4 @@ namespace gui {
 // blanks around it allowed. Anything else types nothing.
 [[nodiscard]] std::optional<QString> pastedDigits(const QString& text);
 
-}  // namespace gui
+}  // namespace window

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace gui {
+namespace window {
 
 void LabelCaption::setText(std::string text) {
     if (held_) {
@@ -50,4 +50,4 @@ void LabelCaption::show(const QString& after) {
     }
 }
 
-}  // namespace gui
+}  // namespace window

@@ -6,7 +6,7 @@
 
 #include "calculator/caption.h"
 
-namespace gui {
+namespace window {
 
 // The display text lives in the label itself; nothing else holds a copy.
 // Each change also updates the tooltip (the whole text, when it is cut off
@@ -31,4 +31,4 @@ private:
     std::optional<std::string> held_;
 };
 
-}  // namespace gui
+}  // namespace window

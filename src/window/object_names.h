@@ -5,7 +5,7 @@
 
 #include "window/qstring_utf8.h"
 
-namespace gui {
+namespace window {
 
 // The calculator window's own object name, as the form is named.
 inline constexpr QLatin1String kFormObjectName("Form1");
@@ -15,4 +15,4 @@ inline constexpr QLatin1String kFormObjectName("Form1");
     return index < 0 ? qs(name) : qs(name) + QLatin1Char('_') + QString::number(index);
 }
 
-}  // namespace gui
+}  // namespace window

@@ -3,9 +3,9 @@
 #include <QString>
 #include <string_view>
 
-namespace gui {
+namespace window {
 
 // The control table's UTF-8 texts as Qt strings.
 inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-}  // namespace gui
+}  // namespace window

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <utility>
 
-namespace gui {
+namespace window {
 namespace {
 
 std::uint32_t atom(xcb_connection_t* x11, const char* name) {
@@ -61,4 +61,4 @@ bool X11BoxWatch::nativeEventFilter(const QByteArray& eventType, void* message, 
     return false;
 }
 
-}  // namespace gui
+}  // namespace window

@@ -6,7 +6,7 @@
 
 class QMessageBox;
 
-namespace gui {
+namespace window {
 
 // X11 only (elsewhere it watches nothing): what another program or the
 // window manager does to an open error box's window, which Qt, while the
@@ -40,4 +40,4 @@ private:
     bool closeAsked_ = false;
 };
 
-}  // namespace gui
+}  // namespace window
