@@ -6,8 +6,12 @@ box is open, the keys refuse a screen reader's presses as they refuse the
 mouse's, and no second box opens over the first.
 
 Run inside a private session bus and X server:
-    dbus-run-session -- tests/x_server.sh /usr/bin/python3 tests/atspi_test.py APP
+    dbus-run-session -- tests/x_server.sh /usr/bin/python3 tests/atspi_test.py APP LAYOUT_DUMP
+
+LAYOUT_DUMP prints the control table, whose keys' accessible names the
+frame's buttons must be.
 """
+import json
 import os
 import subprocess
 import sys
@@ -59,7 +63,9 @@ def boxes(app):
         pyatspi.STATE_SHOWING)]
 
 
-def main(app_path):
+def main(app_path, layout_dump):
+    layout = json.loads(subprocess.run([layout_dump], capture_output=True, text=True, check=True, timeout=60).stdout)
+    key_names = {c["accessibleName"] for c in layout["controls"] if c["role"] == "key"}
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     process = subprocess.Popen([app_path], env=env, stderr=subprocess.PIPE, text=True)
     try:
@@ -71,7 +77,7 @@ def main(app_path):
         check(frame.getRole() == pyatspi.ROLE_FRAME, "the top level is a frame")
         check(frame.name == "計算機", "the frame is named 計算機")
         keys = {child.name: child for child in frame if child.getRole() == pyatspi.ROLE_PUSH_BUTTON}
-        check(len(keys) == 26 and {"退格", "平方根", "加", "關機", "0"} <= keys.keys(), "26 keys by their names")
+        check(keys.keys() == key_names, "the table's keys, by their accessible names")
         displays = [child for child in frame if child.description == "顯示"]
         check(len(displays) == 1, "one display, described as 顯示")
         display = displays[0]
@@ -105,6 +111,6 @@ def main(app_path):
     check("Recursive call" not in errors, "no box was opened inside another")
 
 
-main(sys.argv[1])
+main(sys.argv[1], sys.argv[2])
 print("%d failed" % len(failures))
 sys.exit(1 if failures else 0)

@@ -5,7 +5,7 @@
 #include "calculator_fixture.h"
 #include "key_examples.h"
 
-// The sequences of tests/whole_program_cases.md, which press all 26 keys;
+// The sequences of tests/whole_program_cases.md, which press every key but 關機;
 // run headless and through the window (and in the browser page).
 inline const std::vector<KeyCase>& wholeProgramCases() {
     static const std::vector<KeyCase> cases = [] {

@@ -112,7 +112,10 @@ TEST_F(Window, FocusStartsOnZeroAndFollowsTheTabIndex) {
 TEST_F(Window, YellowDisplayThatScreenReadersCanRead) {
     QLabel* display = window.display();
     EXPECT_EQ(display->text(), QString());
-    EXPECT_EQ(display->palette().color(QPalette::Window), QColor(255, 255, 128));
+    constexpr presentation::Colour yellow = presentation::kDisplayBackground;
+    constexpr presentation::Colour black = presentation::kDisplayText;
+    EXPECT_EQ(display->palette().color(QPalette::Window), QColor(yellow.red, yellow.green, yellow.blue));
+    EXPECT_EQ(display->palette().color(QPalette::WindowText), QColor(black.red, black.green, black.blue));
     EXPECT_TRUE(display->autoFillBackground());
     EXPECT_NE(display->frameShape(), QFrame::NoFrame);
     EXPECT_EQ(display->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);

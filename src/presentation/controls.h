@@ -48,8 +48,12 @@ inline constexpr std::string_view kDisplayDescription = "顯示";
 // Taiwanese user expects on it.
 inline constexpr std::string_view kReportButton = "確定";
 
-// Label1's background: a light yellow.
-inline constexpr int kDisplayRed = 255, kDisplayGreen = 255, kDisplayBlue = 128;
+struct Colour {
+    int red, green, blue;
+};
+// Label1's colours: black on a light yellow.
+inline constexpr Colour kDisplayBackground{255, 255, 128};
+inline constexpr Colour kDisplayText{0, 0, 0};
 
 namespace font {
 inline constexpr FontSpec Default{&kPMingLiU, 9, false};  // the window's default font

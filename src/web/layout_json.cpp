@@ -42,6 +42,12 @@ void appendField(std::string& out, std::string_view name, long number) {
     out += ':' + std::to_string(number) + ',';
 }
 
+void appendColour(std::string& out, std::string_view name, presentation::Colour colour) {
+    appendString(out, name);
+    out += ":[" + std::to_string(colour.red) + ',' + std::to_string(colour.green) + ',' + std::to_string(colour.blue) +
+           "],";
+}
+
 void closeObject(std::string& out, char close) {
     if (out.back() == ',') out.pop_back();
     out += close;
@@ -74,8 +80,8 @@ std::string layoutJson() {
     appendField(out, "twipsPerPixel", presentation::kTwipsPerPixel);
     appendField(out, "width", presentation::kClientWidth);
     appendField(out, "height", presentation::kClientHeight);
-    out += "\"displayColour\":[" + std::to_string(presentation::kDisplayRed) + ',' +
-           std::to_string(presentation::kDisplayGreen) + ',' + std::to_string(presentation::kDisplayBlue) + "],";
+    appendColour(out, "displayColour", presentation::kDisplayBackground);
+    appendColour(out, "displayTextColour", presentation::kDisplayText);
 
     out += "\"typing\":[";
     for (const presentation::TypedKey& t : presentation::kTypedKeys) {

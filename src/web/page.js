@@ -90,6 +90,7 @@
         element.tabIndex = 0; // so that Ctrl+C and the menu key reach it
         element.style.setProperty("--display-colour", `rgb(${layout.displayColour.join(",")})`);
         element.style.background = "var(--display-colour)";
+        element.style.color = `rgb(${layout.displayTextColour.join(",")})`;
         display = element;
       }
       calculator.append(element);

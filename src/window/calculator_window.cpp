@@ -31,12 +31,13 @@ QRect pixels(const presentation::ControlSpec& c) {
     return {c.left / kTwipsPerPixel, c.top / kTwipsPerPixel, c.width / kTwipsPerPixel, c.height / kTwipsPerPixel};
 }
 
+QColor qColour(presentation::Colour c) { return {c.red, c.green, c.blue}; }
+
 void styleDisplay(QLabel* label) {
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::Window,
-                     QColor(presentation::kDisplayRed, presentation::kDisplayGreen, presentation::kDisplayBlue));
-    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Window, qColour(presentation::kDisplayBackground));
+    palette.setColor(QPalette::WindowText, qColour(presentation::kDisplayText));
     label->setPalette(palette);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setLineWidth(1);

@@ -158,7 +158,7 @@ for (const name of browsers) describe(`the page in ${name}`, () => {
 
   test("every control stands where the table puts it, twips ÷ 15 at zoom 1", async () => {
     const { page } = await openCalculator(browser);
-    const { controls, misplaced } = await page.evaluate(() => {
+    const { controls, misplaced, client } = await page.evaluate(() => {
       const { layout } = window.jisuanji;
       const origin = document.getElementById("calculator").getBoundingClientRect();
       const inner = { x: origin.x + 1, y: origin.y + 1 }; // inside its 1px border
@@ -170,12 +170,16 @@ for (const name of browsers) describe(`the page in ${name}`, () => {
         const got = [box.x - inner.x, box.y - inner.y, box.width, box.height];
         if (want.some((v, i) => Math.abs(v - got[i]) > 0.01)) wrong.push({ id, want, got });
       }
-      return { controls: layout.controls.length, misplaced: wrong };
+      const calculator = document.getElementById("calculator");
+      const drawn = calculator.childElementCount;
+      const client = [calculator.clientWidth, calculator.clientHeight];
+      const want = [layout.width, layout.height].map((t) => t / layout.twipsPerPixel);
+      return { controls: [drawn, layout.controls.length], misplaced: wrong, client: [client, want] };
     });
-    assert.equal(controls, 28);
+    const [drawn, listed] = controls;
+    assert.equal(drawn, listed, "one element for each control of the table, and no other");
     assert.deepEqual(misplaced, []);
-    const client = await page.$eval("#calculator", (c) => [c.clientWidth, c.clientHeight]);
-    assert.deepEqual(client, [468, 327]);
+    assert.deepEqual(client[0], client[1]);
     assert.equal(await page.title(), "計算機");
     await page.close();
   });
@@ -189,10 +193,10 @@ for (const name of browsers) describe(`the page in ${name}`, () => {
     assert.ok(banner >= 0 && banner < order.indexOf("display"), `banner after display: ${order}`);
     assert.ok(order.indexOf("display") < order.indexOf("0"), `display after the keys: ${order}`);
     const buttons = flat.filter((n) => n.role === "button").map((n) => n.name);
-    for (const name of ["退格", "平方根", "加", "減", "乘", "除", "全部清除", "正負號", "平方", "關機", "0", "9"]) {
-      assert.ok(buttons.includes(name), `no button named ${name}`);
-    }
-    assert.equal(buttons.length, 26);
+    const keys = await page.evaluate(() =>
+      window.jisuanji.layout.controls.filter((c) => c.role === "key").map((c) => c.accessibleName),
+    );
+    assert.deepEqual([...buttons].sort(), [...keys].sort());
     await press(page, "1");
     await press(page, "加");
     const status = await page.$eval("[role=status]", (d) => d.textContent);
