@@ -25,7 +25,9 @@ std::string checkKeys(const std::uint8_t* data, std::size_t size) {
     calc::TextCaption display;
     calc::Form1 form(display);
     for (std::size_t i = 0; i < size; ++i) {
-        const calc::Key& key = calc::kKeys[data[i] % calc::kKeys.size()];
+        const std::string_view slot = kKeySlots[data[i] % kKeySlots.size()];
+        if (slot.empty()) continue;
+        const calc::Key& key = *calc::findKey(slot);
         const calc::Form1::State before = form.state();
         const std::string shown = display.text();
         const std::string where = "key " + std::to_string(i) + " (" + std::string(key.caption) + ") after " +

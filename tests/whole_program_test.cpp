@@ -1,8 +1,8 @@
-#include "whole_program_cases.h"
-
 #include <set>
 #include <sstream>
 #include <string>
+
+#include "whole_program_cases.h"
 
 namespace {
 

@@ -58,6 +58,19 @@ bool drawable(const QFont& font, const QString& text) {
 }
 
 TEST_F(Window, ControlsMatchTheDesign) {
+    // The window's own buttons and labels, all of them: one too many or too
+    // few fails, not only one out of place.
+    std::set<std::string> present;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLabel*>(widget)) {
+            present.insert(widget->objectName().toStdString());
+        }
+    }
+    std::set<std::string> designed;
+    for (const ExpectedControl& c : expectedControls())
+        designed.insert(window::objectNameOf(c.name, c.index).toStdString());
+    EXPECT_EQ(present, designed);
+
     for (const ExpectedControl& c : expectedControls()) {
         const QString name = window::objectNameOf(c.name, c.index);
         auto* widget = window.findChild<QWidget*>(name);
