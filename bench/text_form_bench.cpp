@@ -2,6 +2,7 @@
 // digits out the same way, on the same inputs.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,7 @@ std::vector<double> inputs() {
     std::uniform_real_distribution<double> mantissa(-10, 10);
     std::uniform_int_distribution<int> exponent(-30, 30);
     std::vector<double> values;
+    values.reserve(1024 + 64);
     for (int i = 0; i < 1024; ++i) values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
     for (int i = 0; i < 64; ++i) values.push_back(i * 7 - 100);  // whole numbers, as typed
     return values;
@@ -25,16 +27,16 @@ std::vector<double> inputs() {
 const std::vector<double>& checkedInputs() {
     static const std::vector<double> values = [] {
         auto v = inputs();
-        char buf[64];
+        std::array<char, 64> buf{};
         for (double x : v) {
-            std::snprintf(buf, sizeof buf, "%.15G", x);
-            if (rt::formatDouble(x) != buf) {
-                std::fprintf(stderr, "digits differ for %.17g: %s vs %s\n", x, rt::formatDouble(x).c_str(), buf);
+            std::snprintf(buf.data(), buf.size(), "%.15G", x);
+            if (rt::formatDouble(x) != buf.data()) {
+                std::fprintf(stderr, "digits differ for %.17g: %s vs %s\n", x, rt::formatDouble(x).c_str(), buf.data());
                 std::abort();
             }
             const auto f = static_cast<float>(x);
-            std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(f));
-            if (f != 0 && rt::formatSingle(f) != buf) {
+            std::snprintf(buf.data(), buf.size(), "%.7G", static_cast<double>(f));
+            if (f != 0 && rt::formatSingle(f) != buf.data()) {
                 std::fprintf(stderr, "single digits differ for %.9g\n", static_cast<double>(f));
                 std::abort();
             }
@@ -59,9 +61,9 @@ void BM_FormatDouble(benchmark::State& state) {
 }
 
 void BM_SnprintfDouble(benchmark::State& state) {
-    char buf[64];
+    std::array<char, 64> buf{};
     overInputs(state, [&buf](double x) {
-        std::snprintf(buf, sizeof buf, "%.15G", x);
+        std::snprintf(buf.data(), buf.size(), "%.15G", x);
         benchmark::DoNotOptimize(buf);
     });
 }
@@ -71,9 +73,9 @@ void BM_FormatSingle(benchmark::State& state) {
 }
 
 void BM_SnprintfSingle(benchmark::State& state) {
-    char buf[64];
+    std::array<char, 64> buf{};
     overInputs(state, [&buf](double x) {
-        std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(static_cast<float>(x)));
+        std::snprintf(buf.data(), buf.size(), "%.7G", static_cast<double>(static_cast<float>(x)));
         benchmark::DoNotOptimize(buf);
     });
 }

@@ -11,8 +11,6 @@
 #include "guides.h"
 #include "run_command.h"
 
-extern char** environ;
-
 namespace {
 
 const std::string kKeys = shellQuoted(JISUANJI_KEYS_PATH);

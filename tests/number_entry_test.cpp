@@ -73,7 +73,7 @@ TEST(NumberEntry, DigitBuildsOnAccumulatorNotOnDisplay) {
 // No key passes another index, but the handler refuses one rather than
 // show a character that is not a digit.
 TEST(NumberEntry, DigitHandlerRefusesIndexesOutsideZeroToNine) {
-    for (const std::int16_t index : {-1, 10, 32767}) {
+    for (const std::int16_t index : std::initializer_list<std::int16_t>{-1, 10, 32767}) {
         Calculator c;
         c.pressAll("5 +");
         const Form1::State before = c.state();

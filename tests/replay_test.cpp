@@ -13,7 +13,7 @@ struct Outcome {
     std::string out, err;
 };
 
-Outcome replay(std::vector<std::string> args, const std::string& input = {}) {
+Outcome replay(const std::vector<std::string>& args, const std::string& input = {}) {
     std::istringstream in(input);
     std::ostringstream out, err;
     const int status = tools::replay(args, in, out, err);

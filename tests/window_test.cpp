@@ -62,7 +62,7 @@ TEST_F(Window, ControlsMatchTheDesign) {
     // few fails, not only one out of place.
     std::set<std::string> present;
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
-        if (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLabel*>(widget)) {
+        if (qobject_cast<const QAbstractButton*>(widget) != nullptr || qobject_cast<const QLabel*>(widget) != nullptr) {
             present.insert(widget->objectName().toStdString());
         }
     }
@@ -222,7 +222,7 @@ TEST(WindowDirection, LeftToRightWhateverTheApplicationAsks) {
         window::CalculatorWindow window;
         window.show();
         QApplication::processEvents();
-        const QImage image = window.grab().toImage();
+        QImage image = window.grab().toImage();
         const auto box = window::makeErrorReport(&window, rt::RuntimeError(rt::ErrorNumber::DivisionByZero));
         EXPECT_EQ(box->layoutDirection(), Qt::LeftToRight);
         return image;

@@ -189,6 +189,18 @@
     const touch = matchMedia("(pointer: coarse)");
     let filled = false;
     let displayPixels = 0;
+    const displayControl = layout.controls.find((c) => c.role === "display");
+    // The advance of "x" in a control's face at its own size, unscaled.
+    function advanceOfX(control) {
+      const probe = document.createElement("span");
+      probe.textContent = "x";
+      Object.assign(probe.style, { font: `${control.pixels}px "${control.face}"`, position: "absolute", visibility: "hidden" });
+      document.body.append(probe);
+      const width = probe.getBoundingClientRect().width;
+      probe.remove();
+      return width;
+    }
+
     function fit() {
       const root = document.documentElement;
       filled = touch.matches || root.clientWidth < natural.width + 2 + 16;
@@ -206,8 +218,11 @@
         });
         if (element === display) displayPixels = parseFloat(element.style.fontSize);
       }
-      // Where the window's label puts its text: past its frame and a margin.
-      display.style.padding = `${9 * scale.text}px 0 0 ${9 * scale.text}px`;
+      // Where the window's label puts its text: inside its frame (the
+      // border here) by half an "x" of its face in whole pixels, as a
+      // framed Qt label indents it.
+      const inset = Math.floor(Math.round(advanceOfX(displayControl)) / 2) * scale.text;
+      display.style.padding = `${inset}px 0 0 ${inset}px`;
       calculator.style.width = `${x(layout.width)}px`;
       calculator.style.height = `${y(layout.height)}px`;
       fitDisplay();
@@ -374,6 +389,9 @@
     window.addEventListener("resize", fit);
     touch.addEventListener("change", fit);
     fit();
+    // Measured again once the page's faces are in: until then a fallback
+    // face stood in for them.
+    document.fonts?.ready.then(fit);
 
     // The focus ring is for keyboard use: a key press shows it, a tap or a
     // click hides it.
