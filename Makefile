@@ -9,7 +9,7 @@
 build-app:
 	@scripts/install-deps.sh run
 	cmake --preset app
-	cmake --build --preset app --target jisuanji
+	cmake --build --preset app
 
 run: build-app
 	build/app/src/app/jisuanji

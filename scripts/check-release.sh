@@ -3,7 +3,8 @@
 # (debootstrap --variant=minbase) with git and make, brought up to date from
 # the release's security and updates archives as an installed system is; a
 # clone of this repository's HEAD; then the README's two commands: `make run`
-# (the window starts, offscreen, and is stopped 5 s later) and `make test`,
+# (the window starts, offscreen, and is stopped 5 s later; then what it
+# built installs with `cmake --install build/app`) and `make test`,
 # then CI's other step, `make tidy`; last, what a packager does: `make
 # package` (the Debian source and binary packages, with their build-time
 # tests) and the packages' autopkgtests, run on this throw-away system.
@@ -83,6 +84,11 @@ run() {
         tail -n 30 /root/make-run.log; echo "make run ended without the window running"; exit 1'
 }
 timed "make run on $release" run || status=1
+# What make run built installs, as the README says.
+timed "cmake --install build/app on $release" inside bash -c 'cd /root/jisuanji &&
+    cmake --install build/app --prefix /tmp/jisuanji-install >/root/install.log 2>&1 &&
+    test -x /tmp/jisuanji-install/bin/jisuanji && test -x /tmp/jisuanji-install/bin/jisuanji-keys ||
+    { tail -n 20 /root/install.log; exit 1; }' || status=1
 timed "make test and make tidy on $release" inside bash -c 'cd /root/jisuanji && { make test && make tidy; } >/root/make-test.log 2>&1 ||
     { grep -E "Failed|FAIL|\*\*\*|Error|error:|^(shown|thread) " /root/make-test.log | tail -n 40; exit 1; }' || status=1
 timed "make package and autopkgtest on $release" inside bash -c 'cd /root/jisuanji &&
