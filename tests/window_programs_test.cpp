@@ -176,11 +176,15 @@ TEST(WindowProgram, SaysWhyItCannotStart) {
          "jisuanji: cannot start the platform plug-in 'bogus' (QT_QPA_PLATFORM='bogus'):\n"},
         {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=" + down + " " + kApp + " -platform bogus",
          "jisuanji: cannot start the platform plug-in 'bogus' (DISPLAY='" + down + "'):\n"},
-        // The advice names the program as it was started, here from the build tree.
-        {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u DISPLAY " + kApp,
+        // No variable chose a display: nothing in parentheses.
+        {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u DISPLAY " + kApp + " -platform bogus",
+         "jisuanji: cannot start the platform plug-in 'bogus':\n"},
+        // The advice repeats the command as it was started, here from the
+        // build tree, with its arguments.
+        {"env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u DISPLAY " + kApp + " --keyboard",
          "jisuanji: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-         "Run it from a desktop session, or without one under a virtual display:\n"
-         "    xvfb-run -a " JISUANJI_APP_PATH "\n"},
+         "Run it from a desktop session, or without one under a virtual display (Debian's xvfb package):\n"
+         "    xvfb-run -a " JISUANJI_APP_PATH " --keyboard\n"},
     };
     for (const auto& c : cases) {
         const CommandResult r = runCommand(c.commandLine);

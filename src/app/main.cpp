@@ -7,6 +7,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "app/command_line.h"
 #include "app/desktop_questions.h"
@@ -35,13 +36,15 @@ void useUtf8CharacterType() {
 int main(int argc, char** argv) {
     const app::Parsed command = app::parseCommandLine(argc, argv);
     if (!command.run) return command.exitStatus;
-    // The advice names the program as it was started: installed, or from a
-    // source tree.
+    // The advice repeats the command as it was started (installed, or from a
+    // source tree, with its arguments), and names the package it needs.
+    std::string started;
+    for (int i = 0; i < argc; ++i) started += (i == 0 ? "" : " ") + cli::shellWord(argv[i]);
     if (!command.run->platformChosen &&
         !window::displayNamed("jisuanji",
-                              "Run it from a desktop session, or without one under a virtual display:\n    "
-                              "xvfb-run -a " +
-                                  cli::shellWord(argv[0]))) {
+                              "Run it from a desktop session, or without one under a virtual display "
+                              "(Debian's xvfb package):\n    xvfb-run -a " +
+                                  started)) {
         return 1;
     }
     if (!app::settleDesktop(command.run->platformChosen, std::chrono::seconds(3))) return 1;

@@ -56,13 +56,15 @@ void onToolkitMessage(QtMsgType type, const QMessageLogContext& context, const Q
     for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY", "QT_QPA_PLATFORM"}) {
         if (qEnvironmentVariableIsSet(variable)) where += (where.empty() ? "" : ", ") + named(variable);
     }
+    // The variables that chose the display, if any did.
+    const std::string chosenBy = where.empty() ? std::string() : " (" + where + ")";
     if (displayUnreachable) {
-        std::fprintf(stderr, "%.*s: cannot open the display (%s); is the display server running?\n",
-                     static_cast<int>(programName.size()), programName.data(), where.c_str());
+        std::fprintf(stderr, "%.*s: cannot open the display%s; is the display server running?\n",
+                     static_cast<int>(programName.size()), programName.data(), chosenBy.c_str());
     } else {
-        std::fprintf(stderr, "%.*s: cannot start the platform plug-in %s (%s):\n%s\n",
+        std::fprintf(stderr, "%.*s: cannot start the platform plug-in %s%s:\n%s\n",
                      static_cast<int>(programName.size()), programName.data(),
-                     cli::quoted(pluginTried.toStdString()).c_str(), where.c_str(),
+                     cli::quoted(pluginTried.toStdString()).c_str(), chosenBy.c_str(),
                      message.trimmed().toLocal8Bit().constData());
     }
     std::_Exit(1);
