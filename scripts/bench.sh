@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# `make bench`: the speed and memory figures the README reports.
+# `make bench`: the speed and memory figures the README reports, printed
+# and kept, with the date and the commit, in build/bench-figures.txt, the
+# one place the guides point to for today's figures.
 set -euo pipefail
 build=${1:-build/default}
 cd "$(dirname "$0")/.."
+figures=build/bench-figures.txt
+exec > >(tee "$figures")
+echo "== make bench, $(date -u '+%Y-%m-%d %H:%M UTC'), commit $(git rev-parse --short HEAD 2>/dev/null || echo unknown), $(nproc) cores"
 
 medians() { grep -E '_median|^-|^Benchmark' || true; }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calculator_fixture.h"
+#include "runtime/exact_math.h"
 
 using calc::Form1;
 using rt::Variant;
@@ -86,6 +87,20 @@ TEST(FunctionKeys, DegreeProductBeyondDoubleRange) {
     c.form.setStateForTesting(s);
     EXPECT_EQ(c.press("Sin"), "error 6");
     EXPECT_EQ(c.state(), s);
+}
+
+// The rule book's example of a result only the exact computation settles:
+// Cos of the tiny angle rounds on the fast path, the logarithm of the
+// result, 1 - 2^-52, does not.
+TEST(FunctionKeys, TheRuleBooksExactPathExample) {
+    Calculator c;
+    c.pressAll("1 / 7 4 0 7 7 8 /");
+    const unsigned long start = rt::detail::exactEvaluationsForTesting;
+    c.pressAll("Cos");
+    EXPECT_EQ(rt::detail::exactEvaluationsForTesting, start);
+    c.pressAll("Log");
+    EXPECT_EQ(rt::detail::exactEvaluationsForTesting, start + 1);
+    EXPECT_EQ(c.display.text(), "-2.22044604925031E-16");
 }
 
 }  // namespace

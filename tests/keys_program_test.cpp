@@ -137,7 +137,7 @@ TEST(KeysProgram, TheGuidesTranscriptsAreWhatItPrints) {
         EXPECT_FALSE(transcripts.empty()) << file;
         for (const Transcript& t : transcripts) {
             const std::string command =
-                std::regex_replace(t.command, std::regex("(build/default/src/tools/)?jisuanji-keys"), kKeys);
+                std::regex_replace(t.command, std::regex("(build/app/src/tools/)?jisuanji-keys"), kKeys);
             EXPECT_EQ(runCommand(command).out, t.output) << file << ": $ " << t.command;
         }
     }

@@ -1,0 +1,26 @@
+# The page's size as the guides give it, in whole KiB, against the page the
+# build wrote: a figure that drifts from the build fails here.
+#   cmake -DPAGE=build/web/jisuanji.html -DSOURCE=. -P page_size_in_guides.cmake
+file(SIZE "${PAGE}" bytes)
+math(EXPR kib "(${bytes} + 512) / 1024")
+set(failed "")
+foreach(guide README.md README.zh-TW.md docs/performance.md)
+    file(READ "${SOURCE}/${guide}" text)
+    # "jisuanji.html (about N KiB)", "jisuanji.html`（約 N KiB）" and the speed tables' row.
+    string(REGEX MATCHALL "jisuanji\\.html[`]?[ ]?(\\(about |（約 )[0-9]+ KiB|the page's size \\| [^|]*\\| [0-9]+ KiB" found "${text}")
+    if(NOT found)
+        string(APPEND failed "${guide}: gives no page size\n")
+    endif()
+    foreach(figure IN LISTS found)
+        string(REGEX MATCH "([0-9]+) KiB$" _ "${figure}")
+        set(said ${CMAKE_MATCH_1})
+        math(EXPR off "${said} - ${kib}")
+        if(off GREATER 1 OR off LESS -1)
+            string(APPEND failed "${guide}: '${figure}', but the page is ${bytes} bytes (${kib} KiB)\n")
+        endif()
+    endforeach()
+endforeach()
+if(failed)
+    message(FATAL_ERROR "${failed}")
+endif()
+message(STATUS "the guides give the page's size as it is: ${kib} KiB")
