@@ -32,14 +32,18 @@
 //
 // sin r and cos r, |r| <= pi/4 + 2^-20: r = a + t with a = j/64 from the
 // table (each value to 2^-106) and |t| <= 2^-7. The series of sin t
-// stops after t^9 (the rest is below 2^-95 |t|), of cos t - 1 after t^8
-// (below 2^-91); their terms past the first are summed in doubles, whose
-// rounding (2^-51 of a sum below 2^-20.9 of the first) costs 2^-86 of
-// sin t and 2^-85 absolute of cos t. Then sin r = S + (S c + C s) and
-// cos r = C + (C c - S s), with S, C the table's sin a, cos a, s = sin t,
-// c = cos t - 1: with |r| >= 2^-7 for j > 0 there is no cancellation, and
+// stops after t^9 (the rest is below 2^-95 |t|): its terms past the first
+// are summed in doubles, whose rounding (2^-51 of a sum below 2^-20.9 of
+// the first) costs 2^-86 of sin t. The series of cos t - 1 stops after t^8
+// (below 2^-91): -t^2/2 is exact from the double-double square, and the
+// rest, t^4 (1/4! - ...) below 2^-32.5, is worked out in doubles from
+// q = t^2 rounded, some six roundings deep: 2^-50.3 of it, 2^-82.8
+// absolute. Then sin r = S + (S c + C s) and cos r = C + (C c - S s), with
+// S, C the table's sin a, cos a, s = sin t, c = cos t - 1: with
+// |r| >= 2^-7 for j > 0 there is no cancellation (sin r >= S/2, and
+// cos r >= 0.7), so the error of c costs at most 2^-81.8 of either, and
 // the dozen double-double operations add under 2^-98. Tangent divides
-// (2^-102 more). Altogether under 2^-83.
+// (2^-102 more) and adds the errors of both. Altogether under 2^-80.
 //
 // Logarithm: x = m 2^e with m in [sqrt(1/2), sqrt(2)); r1 from the first
 // table, a 10-bit approximation of 1/m, so that u1 = m r1 - 1 is exact as
@@ -204,7 +208,10 @@ AngleParts anglePartsOf(DoubleDouble r) {
     const auto& cs = tables::kCosineSeries;
     const DoubleDouble sineRest = DoubleDouble{sn[0], sn[1]} + q * (sn[2] + q * (sn[3] + q * sn[4]));
     parts.s = t + (t * square) * sineRest;
-    parts.c = square * (DoubleDouble{cs[0], 0} + q * (cs[1] + q * (cs[2] + q * cs[3])));
+    // cos t - 1 = -t^2/2 + t^4 (1/4! - ...): the first exact from the square,
+    // the rest, under 2^-32.5, in doubles.
+    const double cosineTail = q * q * (cs[1] + q * (cs[2] + q * cs[3]));
+    parts.c = fastTwoSum(-square.hi / 2, -square.lo / 2 + cosineTail);
     return parts;
 }
 
