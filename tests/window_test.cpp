@@ -80,7 +80,7 @@ TEST_F(Window, ControlsMatchTheDesign) {
         const QFont font = widget->font();
         EXPECT_EQ(font.pixelSize(), qRound(c.points * 96 / 72)) << c.name;
         // The designed family where installed, else an installed look-alike.
-        const QString family = *c.family == '\0' ? qs("新細明體") : qs(c.family);
+        const QString family = qs(c.family.c_str());
         if (QFontDatabase::hasFamily(family)) {
             EXPECT_EQ(font.family(), family) << c.name;
             EXPECT_EQ(font.bold(), c.bold) << c.name;
@@ -93,12 +93,12 @@ TEST_F(Window, ControlsMatchTheDesign) {
             shown = button->text();
             EXPECT_EQ(widget->focusPolicy(), Qt::StrongFocus) << c.name;
             const bool symbolFont = QFontDatabase::hasFamily(qs("Wingdings 3"));
-            EXPECT_EQ(shown, name == "Command3" && !symbolFont ? qs("⌫") : qs(c.caption)) << c.name;
-            EXPECT_EQ(widget->accessibleName(), qs(c.accessibleName)) << c.name;
+            EXPECT_EQ(shown, name == "Command3" && !symbolFont ? qs("⌫") : qs(c.caption.c_str())) << c.name;
+            EXPECT_EQ(widget->accessibleName(), qs(c.accessibleName.c_str())) << c.name;
             EXPECT_TRUE(button->isEnabled());
         } else {
             shown = qobject_cast<QLabel*>(widget)->text();
-            EXPECT_EQ(shown, qs(c.caption)) << c.name;
+            EXPECT_EQ(shown, qs(c.caption.c_str())) << c.name;
             EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus) << c.name;
         }
         EXPECT_TRUE(drawable(font, shown)) << c.name << ": no installed font draws " << shown.toStdString();
