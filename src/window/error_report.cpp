@@ -142,8 +142,8 @@ void ErrorReport::show(const rt::RuntimeError& error) {
         auto* keys = new FreshKeysOnly(made.get());
         auto* outside = new X11BoxWatch(made.get());
         // Queued: the box may be answered from inside the X watch's look at an event.
-        QObject::connect(
-            made.get(), &QDialog::finished, parent_, [this] { answered(); }, Qt::QueuedConnection);
+        const auto onFinished = [this] { answered(); };
+        QObject::connect(made.get(), &QDialog::finished, parent_, onFinished, Qt::QueuedConnection);
         box_ = std::make_unique<Box>(Box{std::move(made), keys, outside});
     } else {
         box_->box->setText(boxText(error));
