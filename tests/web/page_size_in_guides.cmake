@@ -1,12 +1,22 @@
 # The page's size as the guides give it, in whole KiB, against the page the
-# build wrote: a figure that drifts from the build fails here.
-#   cmake -DPAGE=build/web/jisuanji.html -DSOURCE=. -P page_size_in_guides.cmake
+# build wrote: a figure that drifts from the build fails here. The figures
+# are for the emscripten the README names beside them (the CI machine's);
+# another one makes another size, and the check says it is skipped.
+#   cmake -DPAGE=build/web/jisuanji.html -DSOURCE=. -DEMSCRIPTEN=3.1.6 -P page_size_in_guides.cmake
+file(READ "${SOURCE}/README.md" readme)
+if(NOT readme MATCHES "jisuanji\\.html \\(about [0-9]+ KiB with emscripten ([0-9.]+)\\)")
+    message(FATAL_ERROR "README.md: no 'jisuanji.html (about N KiB with emscripten V)'")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL EMSCRIPTEN)
+    message(STATUS "skipped: the guides' figures are for emscripten ${CMAKE_MATCH_1}, this build's is ${EMSCRIPTEN}")
+    return()
+endif()
 file(SIZE "${PAGE}" bytes)
 math(EXPR kib "(${bytes} + 512) / 1024")
 set(failed "")
 foreach(guide README.md README.zh-TW.md docs/performance.md)
     file(READ "${SOURCE}/${guide}" text)
-    # "jisuanji.html (about N KiB)", "jisuanji.html`（約 N KiB）" and the speed tables' row.
+    # "jisuanji.html (about N KiB", "jisuanji.html`（約 N KiB" and the speed tables' row.
     string(REGEX MATCHALL "jisuanji\\.html[`]?[ ]?(\\(about |（約 )[0-9]+ KiB|the page's size \\| [^|]*\\| [0-9]+ KiB" found "${text}")
     if(NOT found)
         string(APPEND failed "${guide}: gives no page size\n")
